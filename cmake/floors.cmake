@@ -1,0 +1,26 @@
+# add_floor(NAME FOLDER LIBRARIES...): one library of all the sources below a folder.
+function(add_floor name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY floors ${name})
+endfunction()
+
+# add_program(NAME FOLDER LIBRARIES...): one executable of all the sources below a folder.
+# Components register themselves and nothing else need refer to them, so floors are linked whole.
+function(add_program name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  get_property(floors GLOBAL PROPERTY floors)
+  list(JOIN floors , floors)
+  set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE WHOLE_ARCHIVE,${floors})
+endfunction()
