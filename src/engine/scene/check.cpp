@@ -1,0 +1,67 @@
+#include "engine/scene/check.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/assets.h"
+#include "engine/scene/builder.h"
+#include "engine/scene/expansion.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+std::vector<void (*)(Reader&)>& AssetChecks() {
+  static std::vector<void (*)(Reader&)> checks;
+  return checks;
+}
+
+/// Notes the templates that a file uses, other than the one that it is.
+void CollectUses(const Node& node, std::string_view own_name, std::set<std::string>& used) {
+  if (node.key == "use" && node.text != own_name) used.insert(node.text);
+  for (const Node& item : node.items) CollectUses(item, own_name, used);
+}
+
+/// Runs a check of a whole file.
+void InFile(const std::string& file, Reader& reader, auto check) {
+  reader.Try(Node{.line = 1, .file = file}, check);
+}
+
+}  // namespace
+
+void AddAssetCheck(void (*check)(Reader& reader)) { AssetChecks().push_back(check); }
+
+std::vector<Fault> CheckAssets() {
+  Assets& assets = Shared<Assets>();
+  std::vector<Fault> faults;
+  Reader reader{faults};
+  const auto note = [&](const Built& built) { std::ranges::copy(built.faults, std::back_inserter(faults)); };
+  InFile("world.yaml", reader, [] { Shared<Scenes>(); });
+
+  std::set<std::string> used;
+  for (const std::string& name : assets.List("scenes/", ".yaml")) {
+    const std::string file = "scenes/" + name + ".yaml";
+    InFile(file, reader, [&] { CollectUses(assets.Document(file), "", used); });
+    note(BuildScene(name, Checking::kOn));
+  }
+
+  // A template that something uses is checked there, where its arguments and outward links make sense.
+  const std::vector<std::string> templates = assets.List("templates/", ".yaml");
+  for (const std::string& name : templates) {
+    InFile(TemplateFile(name), reader, [&] { CollectUses(assets.Document(TemplateFile(name)), name, used); });
+  }
+  for (const std::string& name : templates) {
+    InFile(TemplateFile(name), reader, [&] {
+      if (used.contains(name) || NeedsArguments(assets.Document(TemplateFile(name)))) return;
+      note(BuildTemplate(name, Checking::kOn));
+    });
+  }
+
+  for (const auto check : AssetChecks()) InFile("assets", reader, [&] { check(reader); });
+
+  std::ranges::sort(faults);
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  return faults;
+}
+
+}  // namespace engine
