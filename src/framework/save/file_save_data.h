@@ -63,7 +63,7 @@ class SaveDataForFile : public BaseFileSaveData {
   std::string GetCapturePath(const std::string& slot) const;
 
   /// The slot's picture, or null.
-  std::shared_ptr<const Bitmap> LoadSlotCapture(const std::string& slot) const;
+  std::shared_ptr<const Picture> LoadSlotCapture(const std::string& slot) const;
 
  protected:
   void OnLoadDataHandle(const std::string& slot) override;
@@ -77,7 +77,7 @@ class SaveDataForFile : public BaseFileSaveData {
   /// The JSON text in a file's bytes, which has then been found sound and been backed up.
   std::string Unpack(std::string_view bytes) const;
   void BackUpSaveFile(std::string_view bytes) const;
-  void SaveSlotCapture(const std::string& slot, const Bitmap& icon) const;
+  void SaveSlotCapture(const std::string& slot, const Picture& icon) const;
 
   std::string _savePath;
   std::string _fileName;

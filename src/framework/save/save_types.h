@@ -7,7 +7,7 @@
 #include "framework/base/framework.h"
 
 namespace engine {
-struct Bitmap;
+struct Picture;
 }
 
 namespace framework {
@@ -28,7 +28,7 @@ struct BaseSaveSetting {
 
 /// What is saved with a slot besides its values.
 struct SlotSaveParam {
-  std::shared_ptr<const Bitmap> icon;
+  std::shared_ptr<const Picture> icon;
 };
 
 using SuccessHandle = std::function<void(const std::string& slot)>;

@@ -8,7 +8,7 @@ namespace framework {
 
 /// What a list of slots shows for one of them.
 struct SlotParamData {
-  std::shared_ptr<const Bitmap> icon;
+  std::shared_ptr<const Picture> icon;
   std::string info;
 };
 
