@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -19,6 +21,16 @@ struct Box {
   Vec2 At(Vec2 shares) const { return min + shares * Extent(); }
   Vec2 Center() const { return At(Vec2(0.5f)); }
   bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
+  bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+  /// What the two have in common, which may be empty.
+  Box Within(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  /// Anticlockwise from the bottom left.
+  std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+  /// The least box that holds this one in another space.
+  Box Through(const Transform& transform) const {
+    const Vec2 reach = (glm::abs(transform.x_axis * Extent().x) + glm::abs(transform.y_axis * Extent().y)) / 2.f;
+    return {transform.Apply(Center()) - reach, transform.Apply(Center()) + reach};
+  }
   bool operator==(const Box&) const = default;
 };
 

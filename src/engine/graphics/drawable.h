@@ -44,6 +44,12 @@ struct DrawContext {
   float opacity = 1;
   /// Cuts off what lies outside this box of the object's own space. Clips within clips both hold.
   std::optional<Box> clip;
+
+  /// Takes on as much of a layer and an order as they do not leave to be inherited.
+  void Sort(Layer own_layer, int own_order) {
+    if (own_layer != Layer::kInherited) layer = own_layer;
+    if (own_layer != Layer::kInherited || own_order != 0) order = own_order;
+  }
 };
 
 /// A mix-in for components that bear on how their object's whole subtree is drawn.

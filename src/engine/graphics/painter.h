@@ -2,13 +2,10 @@
 
 #include <array>
 
-#include "engine/graphics/material.h"
+#include "engine/graphics/batch.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
-
-class Batch;
-struct DrawState;
 
 /// What a Drawable draws with. Points and boxes are in its object's own space; colour, material, opacity,
 /// masks and clipping are already taken care of.
@@ -18,8 +15,8 @@ class Painter {
   struct Setting {
     Transform to_screen;
     Transform world_to_screen;
-    /// In screen pixels.
-    Box clip;
+    /// Its clip and masks.
+    DrawState state;
     Color color = kWhite;
     float opacity = 1;
     Material material;
@@ -51,9 +48,11 @@ class Painter {
  private:
   bool IsUpright() const;
   bool IsInSight(Box box) const;
-  Color Ink() const;
+  /// A colour as it reaches the screen: tinted, faded and premultiplied.
+  Color Ink(Vec3 color) const;
+  Color VertexColor() const { return Ink(Vec3(1 - setting_.material.wash.a)); }
   DrawState StateFor(const Texture& texture, Vec2 extent) const;
-  void DrawSliced(const SpriteInfo& sprite, Box box, float design_pixel);
+  void DrawSliced(const Sprite& sprite, Box box, float design_pixel);
   /// `part` is in shares of the texture, from its bottom left.
   void Emit(const DrawState& state, Box box, Box part);
 

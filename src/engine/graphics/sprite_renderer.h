@@ -11,6 +11,7 @@ struct SpriteRenderer : Drawable {
   bool flip_x = false;
   bool flip_y = false;
   /// Stretches it to this size, in local units. A nine-slice sprite keeps its corners.
+  /// Without a sprite, it draws a plain box of this size.
   std::optional<Vec2> size;
   MORE_FIELDS(Drawable, sprite, flip_x, flip_y, size)
 
