@@ -5,10 +5,9 @@
 
 #include "engine/graphics/box.h"
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/texture_data.h"
 
 namespace engine {
-
-struct TextureData;
 
 struct Vertex {
   /// In screen pixels.
@@ -44,11 +43,15 @@ class Batch {
  public:
   struct Run {
     DrawState state;
+    /// A drawable may let go of a texture as soon as it has drawn it.
+    std::shared_ptr<TextureData> kept;
     int quads = 0;
   };
 
   void Add(const DrawState& state, const std::array<Vertex, 4>& corners) {
-    if (runs_.empty() || runs_.back().state != state) runs_.push_back({state});
+    if (runs_.empty() || runs_.back().state != state) {
+      runs_.push_back({state, state.texture ? state.texture->shared_from_this() : nullptr});
+    }
     ++runs_.back().quads;
     for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
   }
