@@ -41,6 +41,7 @@ void Channel::FindFields() {
   if (property_ == kAlpha) alpha_ = FindField<float>("alpha");
   if (property_ == kColor || (property_ == kAlpha && !alpha_)) color_ = FindField<Color>("color");
   if (color_) alpha_ = &color_->a;
+  if (property_ == kSprite) sprite_ = FindField<Sprite>("sprite");
 }
 
 bool Channel::Is(const Object& object, Property property) const {
@@ -51,11 +52,13 @@ bool Channel::Exists() const { return object_ && (holder_ || !IsField(property_)
 
 void Channel::Take() {
   rest_ = Read();
+  if (sprite_) rest_sprite_ = *sprite_;
   taken_ = true;
 }
 
 void Channel::Release() {
   if (!std::exchange(taken_, false) || !Exists()) return;
+  if (sprite_) *sprite_ = rest_sprite_;
   Write(Neutral());
 }
 
@@ -108,12 +111,21 @@ void Channel::Write(Vec3 value) {
   }
 }
 
-void Channel::WriteSprite(const std::string&) {}
-void Channel::CheckSprite(const std::string&) const {}
+Sprite Channel::SpriteNamed(const std::string& name) const {
+  if (name == "none") return {};
+  const Sprite& sibling = *sprite_ ? *sprite_ : rest_sprite_;
+  const bool is_whole_name = name.find_first_of("#/") != std::string::npos;
+  return Sprite::Named(is_whole_name || !sibling ? name : sibling->sheet + '#' + name);
+}
+
+void Channel::WriteSprite(const std::string& name) { *sprite_ = SpriteNamed(name); }
+
+void Channel::CheckSprite(const std::string& name) const { SpriteNamed(name); }
 
 void Channel::Relink(const CopyMap& map) {
   RelinkValue(object_, map);
   color_ = nullptr;
+  sprite_ = nullptr;
   if (object_) FindFields();
 }
 

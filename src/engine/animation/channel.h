@@ -4,6 +4,7 @@
 
 #include "engine/animation/property.h"
 #include "engine/core/object.h"
+#include "engine/graphics/sprite.h"
 
 namespace engine {
 
@@ -39,16 +40,19 @@ class Channel {
   T* FindField(std::string_view name);
   void FindFields();
   Vec3 Read() const;
+  Sprite SpriteNamed(const std::string& name) const;
 
   Link object_;
   Property property_;
   bool taken_ = false;
   Vec3 rest_{0};
+  Sprite rest_sprite_;
 
   /// The component that the pointers lead into.
   Ref<Component> holder_;
   Color* color_ = nullptr;
   float* alpha_ = nullptr;
+  Sprite* sprite_ = nullptr;
 };
 
 }  // namespace engine

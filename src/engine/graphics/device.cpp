@@ -44,7 +44,7 @@ constexpr const char* kFragmentShader = R"(
   #endif
   })";
 
-GLuint Link(const char* variant) {
+GLuint BuildProgram(const char* variant) {
   const GLuint program = glCreateProgram();
   std::array<char, 1024> message{};
   for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
@@ -104,7 +104,7 @@ class Target {
 
 Device::Device() : white_(Picture{Size(1), {255, 255, 255, 255}}) {
   for (const auto& [shading, variant] : {std::pair(kPlain, "PLAIN"), {kWashed, "WASHED"}, {kMask, "MASK"}}) {
-    const GLuint name = Link(variant);
+    const GLuint name = BuildProgram(variant);
     programs_[shading] = {name, glGetUniformLocation(name, "screen"), glGetUniformLocation(name, "wash")};
   }
 
