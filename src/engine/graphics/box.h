@@ -28,7 +28,8 @@ struct Box {
   std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
   /// The least box that holds this one in another space.
   Box Through(const Transform& transform) const {
-    const Vec2 reach = (glm::abs(transform.x_axis * Extent().x) + glm::abs(transform.y_axis * Extent().y)) / 2.f;
+    const Vec2 reach =
+        (glm::abs(transform.x_axis * Extent().x) + glm::abs(transform.y_axis * Extent().y)) / 2.f;
     return {transform.Apply(Center()) - reach, transform.Apply(Center()) + reach};
   }
   bool operator==(const Box&) const = default;

@@ -34,7 +34,8 @@ View Camera::GetView() const { return ViewOf(*this, Self().Position()); }
 void Camera::OnActivate() { Shared<ShownCameras>().list.emplace_back(this); }
 
 void Camera::OnDeactivate() {
-  std::erase_if(Shared<ShownCameras>().list, [this](const Ref<Camera>& shown) { return !shown || &*shown == this; });
+  std::erase_if(Shared<ShownCameras>().list,
+                [this](const Ref<Camera>& shown) { return !shown || &*shown == this; });
 }
 
 View CurrentView() {

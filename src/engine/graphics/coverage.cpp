@@ -29,9 +29,8 @@ Kind KindOfCell(const Picture& picture, Size corner) {
 
 /// Adds a run of cells, to a box of the same width just above it if there is one.
 void AddRun(std::vector<Box>& boxes, Box run) {
-  const auto above = std::ranges::find_if(boxes, [&](const Box& box) {
-    return box.min == Vec2(run.min.x, run.max.y) && box.max.x == run.max.x;
-  });
+  const auto above = std::ranges::find_if(
+      boxes, [&](const Box& box) { return box.min == Vec2(run.min.x, run.max.y) && box.max.x == run.max.x; });
   if (above == boxes.end()) return boxes.push_back(run);
   above->min.y = run.min.y;
 }
@@ -50,7 +49,8 @@ Coverage Coverage::Of(const Picture& picture) {
       const Kind next = x < picture.size.x ? KindOfCell(picture, {x, y}) : Kind::kClear;
       if (next == kind) continue;
       if (kind != Kind::kClear) {
-        AddRun(kind == Kind::kSolid ? coverage.solid : coverage.mixed, {share(start, y + kCell), share(x, y)});
+        AddRun(kind == Kind::kSolid ? coverage.solid : coverage.mixed,
+               {share(start, y + kCell), share(x, y)});
       }
       kind = next;
       start = x;

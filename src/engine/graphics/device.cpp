@@ -47,7 +47,8 @@ constexpr const char* kFragmentShader = R"(
 GLuint BuildProgram(const char* variant) {
   const GLuint program = glCreateProgram();
   std::array<char, 1024> message{};
-  for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+  for (const auto& [stage, source] :
+       {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
     const std::array parts{"#version 300 es\n#define ", variant, source};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
@@ -67,7 +68,8 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 /// A framebuffer that is bound for as long as it lives.
@@ -118,7 +120,8 @@ Device::Device() : white_(Picture{Size(1), {255, 255, 255, 255}}) {
 
   glGenSamplers(2, samplers_.data());
   for (const bool shrunk : {false, true}) {
-    glSamplerParameteri(samplers_[shrunk], GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glSamplerParameteri(samplers_[shrunk], GL_TEXTURE_MIN_FILTER,
+                        shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glSamplerParameteri(samplers_[shrunk], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(samplers_[shrunk], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
@@ -140,7 +143,8 @@ void Device::Draw(const Batch& batch, Size screen) {
   glViewport(0, 0, screen.x, screen.y);
   glClearColor(kBorder.r, kBorder.g, kBorder.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size() * sizeof(Vertex), batch.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size() * sizeof(Vertex), batch.Vertices().data(),
+               GL_STREAM_DRAW);
 
   GLint first = 0;
   for (const Batch::Run& run : batch.Runs()) {

@@ -47,7 +47,9 @@ void DrawList::Visit(Object& object, Place place) {
     }
     mask_sets_.emplace_back(masks_.begin() + masks_before, masks_.end());
   }
-  std::erase_if(masks_, [&](const Mask& found) { return found.mask->local && found.mask->Self().TryParent() == &object; });
+  std::erase_if(masks_, [&](const Mask& found) {
+    return found.mask->local && found.mask->Self().TryParent() == &object;
+  });
 }
 
 void DrawList::Enter(const Object& object, Place& place) const {
@@ -96,7 +98,8 @@ Painter::Setting DrawList::SettingAt(const Place& place) const {
     setting.world_to_screen = {{scale, 0}, {0, scale}, 1, {view_.ToScreen(Vec2(0)), 0}};
   }
   setting.to_screen = setting.world_to_screen * place.to_world;
-  setting.state.clip = place.context.flat || place.context.overlay ? place.clip : place.clip.Within(view_.picture);
+  setting.state.clip =
+      place.context.flat || place.context.overlay ? place.clip : place.clip.Within(view_.picture);
   return setting;
 }
 

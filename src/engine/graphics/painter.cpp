@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 constexpr Box kWhole{Vec2(0), Vec2(1)};
-/// With fewer screen pixels than this to its own, a texture shimmers without mipmaps. They are slower and softer.
+/// With fewer screen pixels than this to its own, a texture shimmers without mipmaps. They are slower and
+/// softer.
 constexpr float kShrunk = 0.55f;
 
 }  // namespace
@@ -76,9 +77,10 @@ void Painter::DrawSliced(const Sprite& sprite, Box box, float design_pixel) {
   // In a box too small for them the borders shrink, by the same factor both ways so that corners stay round.
   const Vec2 room = box.Extent() / glm::max(sprite->slice_min + sprite->slice_max, Vec2(1));
   const float pixel = std::min({design_pixel, room.x, room.y});
-  const std::array points{box.min, box.min + sprite->slice_min * pixel, box.max - sprite->slice_max * pixel, box.max};
-  const std::array shares{Vec2(0), sprite->slice_min / sprite.Extent(), 1.f - sprite->slice_max / sprite.Extent(),
-                          Vec2(1)};
+  const std::array points{box.min, box.min + sprite->slice_min * pixel, box.max - sprite->slice_max * pixel,
+                          box.max};
+  const std::array shares{Vec2(0), sprite->slice_min / sprite.Extent(),
+                          1.f - sprite->slice_max / sprite.Extent(), Vec2(1)};
   const DrawState state = StateFor(sprite->texture, sprite.Extent() * pixel);
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
@@ -90,7 +92,9 @@ void Painter::DrawSliced(const Sprite& sprite, Box box, float design_pixel) {
   }
 }
 
-bool Painter::IsUpright() const { return setting_.to_screen.x_axis.y == 0 && setting_.to_screen.y_axis.x == 0; }
+bool Painter::IsUpright() const {
+  return setting_.to_screen.x_axis.y == 0 && setting_.to_screen.y_axis.x == 0;
+}
 
 bool Painter::IsInSight(Box box) const {
   return setting_.color.a > 0 && !box.Through(setting_.to_screen).Within(setting_.state.clip).IsEmpty();

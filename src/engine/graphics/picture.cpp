@@ -66,9 +66,10 @@ void WritePng(const Picture& picture, const std::string& path) {
   PrepareCodec();
   std::vector<std::uint8_t> pixels = picture.pixels;
   ChangeColors(pixels, [](int color, int alpha) { return alpha ? std::min(color * 255 / alpha, 255) : 0; });
-  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
-                                                                 4 * picture.size.x, SDL_PIXELFORMAT_RGBA32),
-                              path);
+  const Surface surface =
+      Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
+                                             4 * picture.size.x, SDL_PIXELFORMAT_RGBA32),
+          path);
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw SceneError("{}: {}", path, SDL_GetError());
 }
 

@@ -21,7 +21,8 @@ struct Sorting : Component, DrawGroup {
 
 /// Adds a component, and sets those of its fields that the entry has beside its other keys.
 template <class T>
-T& AttachFromEntry(Object& object, const Node& entry, Reader& reader, const std::vector<std::string_view>& keys) {
+T& AttachFromEntry(Object& object, const Node& entry, Reader& reader,
+                   const std::vector<std::string_view>& keys) {
   T& component = static_cast<T&>(object.Attach(TypeOf<T>()));
   Node values{.kind = Node::Kind::kMap, .line = entry.line, .file = entry.file};
   for (const std::string_view key : keys) {
@@ -37,7 +38,8 @@ bool Has(const Node& entry, std::string_view key) { return entry.Find(key) && !e
 Vec2 PlaceAsDrawn(const Object& object, const Sprite& sprite) {
   for (const Object* above = object.TryParent(); above; above = above->TryParent()) {
     const auto* drawn = above->TryGet<SpriteRenderer>();
-    if (drawn && drawn->sprite && drawn->sprite->sheet == sprite->sheet) return sprite->place - drawn->sprite->place;
+    if (drawn && drawn->sprite && drawn->sprite->sheet == sprite->sheet)
+      return sprite->place - drawn->sprite->place;
   }
   return sprite->place;
 }

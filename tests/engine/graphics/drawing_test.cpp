@@ -40,8 +40,14 @@ struct Case {
 const Case kCases[]{
     {"sprites lie where they were drawn",
      "[image: shapes#backdrop, image: shapes#flag]",
-     {{{1.1, 1.9}, kBright}, {{1.5, 1.5}, kRed}, {{2.5, 1.5}, kGreen}, {{0.9, 1.5}, kDark},
-      {{-9.595, -5.395}, kBlue}, {{5, -0.005}, kBlue}, {{5, 0.005}, kDark}, {{-8, 4}, (kDark + 1.f) / 2.f}}},
+     {{{1.1, 1.9}, kBright},
+      {{1.5, 1.5}, kRed},
+      {{2.5, 1.5}, kGreen},
+      {{0.9, 1.5}, kDark},
+      {{-9.595, -5.395}, kBlue},
+      {{5, -0.005}, kBlue},
+      {{5, 0.005}, kDark},
+      {{-8, 4}, (kDark + 1.f) / 2.f}}},
     {"they turn and mirror about their pivots",
      R"([{image: shapes#flag, at: [0, 0], angle: 90}, {image: shapes#flag, at: [-3, 0], scale: [-1, 1]},
          {image: shapes#flag, at: [3, 0], flip_y: true}])",
@@ -85,7 +91,11 @@ const Case kCases[]{
     {"lines join their points, in the world or in place",
      R"([{at: [5, 0], with: [LineRenderer: {points: [[0, 0], [2, 0], [2, 0], [2, 2]], width: 0.2},
                              LineRenderer: {points: [[0, 0], [1, 1]], local: true, color: [1, 0, 0]}]}])",
-     {{{1, 0.08}, kBright}, {{1, 0.12}, kDark}, {{2.08, -0.08}, kBright}, {{2, 1}, kBright}, {{5.5, 0.5}, kRed}}},
+     {{{1, 0.08}, kBright},
+      {{1, 0.12}, kDark},
+      {{2.08, -0.08}, kBright},
+      {{2, 1}, kBright},
+      {{5.5, 0.5}, kRed}}},
 };
 
 TEST(Drawing, ScenesLookAsWritten) {
