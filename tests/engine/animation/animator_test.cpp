@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/probe.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/check.h"
 
 namespace engine {
@@ -126,6 +127,32 @@ TEST_F(AnimatorTest, ACopyMadeInMidPoseKeepsTheTrueRestPose) {
   stage.Run(1);
   EXPECT_EQ(twin.Child("body/limb").LocalAngle(), 100);
   EXPECT_EQ(ArmAngle(), 10);
+}
+
+TEST(Animators, TintFadeAndSwapPicturesAndPutThemBack) {
+  Stage stage;
+  stage.Open(R"(
+- name: lamp
+  with:
+    - SpriteRenderer: {sprite: shapes#backdrop, color: [0, 0, 1, 0.5]}
+    - Animator:
+        states:
+          idle: {}
+          lit: {once: 1, color: ff0000, sprite: flag none}
+          dim: {fade: 1, alpha: 0})");
+  const SpriteRenderer& lamp = stage["lamp"].Get<SpriteRenderer>();
+  Animator& animator = stage["lamp"].Get<Animator>();
+  animator.Play("lit");
+  stage.Frames();
+  EXPECT_EQ(lamp.color, Color(1, 0, 0, 0.5));
+  EXPECT_EQ(lamp.sprite.Name(), "shapes#flag");
+  stage.Run(1);
+  EXPECT_FALSE(lamp.sprite);
+
+  animator.Play("dim");
+  stage.Run(0.5f);
+  EXPECT_LT(glm::distance(lamp.color, Color(0.5, 0, 0.5, 0.25)), 0.001);
+  EXPECT_EQ(lamp.sprite.Name(), "shapes#backdrop");
 }
 
 TEST(Motions, MoveAboutThePlaceWhereTheirObjectWasPutOnShowing) {
