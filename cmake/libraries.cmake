@@ -15,4 +15,4 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 # What only the engine may see.
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::platform box2d::box2d nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
+  PkgConfig::platform box2d::box2d CLI11::CLI11 nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)

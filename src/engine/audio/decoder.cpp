@@ -15,6 +15,9 @@ namespace {
 /// rates. A 25th of a second is, at all the usual ones.
 constexpr int kBatchesPerSecond = 25;
 
+/// The resampler holds its last samples back even when it is flushed. This much silence pushes them out.
+constexpr size_t kRunOut = 1024;
+
 /// libvorbisfile, reading from memory.
 class Vorbis {
  public:
@@ -76,6 +79,7 @@ struct Decoder::State {
       const size_t missing = wanted - batch.size();
       ended = !vorbis.Append(batch, missing) && !(loop && vorbis.Seek(0) && vorbis.Append(batch, missing));
     }
+    if (ended) batch.resize(batch.size() + kRunOut, Vec2(0));
     const auto bytes = static_cast<int>(batch.size() * sizeof(Vec2));
     if (bytes > 0 && SDL_AudioStreamPut(resampler.get(), batch.data(), bytes) != 0) ended = true;
     if (ended) SDL_AudioStreamFlush(resampler.get());

@@ -15,6 +15,8 @@ Input::Input() {
   App().Every(Phase::kInput, [this] { BeginFrame(); });
 }
 
+void Input::Inject(const InputEvent& event) { pending_.push_back(event); }
+
 void Input::BeginFrame() {
   held_before_ = held_;
   std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.IsTouch() && !pointer.held; });

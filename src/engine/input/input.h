@@ -64,7 +64,7 @@ class Input {
   Input();
 
   /// The one way in, for the window and for tests alike.
-  void Inject(InputEvent event) { pending_.push_back(std::move(event)); }
+  void Inject(const InputEvent& event);
   bool HasPendingEvents() const { return !pending_.empty(); }
 
   // Keys and buttons, by the codes of keys.h. A code that names nothing is never pressed.
