@@ -72,36 +72,6 @@ void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
                         reinterpret_cast<void*>(offset));
 }
 
-/// A framebuffer that is bound for as long as it lives.
-class Target {
- public:
-  explicit Target(Size size) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
-    glGenFramebuffers(1, &name_);
-    glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    glGenRenderbuffers(2, buffers_.data());
-    Attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
-    Attach(buffers_[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, size);
-  }
-  Target(const Target&) = delete;
-  ~Target() {
-    glBindFramebuffer(GL_FRAMEBUFFER, previous_);
-    glDeleteFramebuffers(1, &name_);
-    glDeleteRenderbuffers(2, buffers_.data());
-  }
-
- private:
-  static void Attach(GLuint buffer, GLenum format, GLenum attachment, Size size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  }
-
-  GLint previous_ = 0;
-  GLuint name_ = 0;
-  std::array<GLuint, 2> buffers_{};
-};
-
 }  // namespace
 
 Device::Device() : white_(Picture{Size(1), {255, 255, 255, 255}}) {
@@ -154,24 +124,6 @@ void Device::Draw(const Batch& batch, Size screen) {
   }
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
-}
-
-Picture Device::DrawPicture(const Batch& batch, Size screen) {
-  const Target target(screen);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw SceneError("cannot draw a picture of {} by {}", screen.x, screen.y);
-  }
-  Draw(batch, screen);
-
-  const size_t row = size_t{4} * screen.x;
-  Picture picture{screen, std::vector<std::uint8_t>(row * screen.y)};
-  std::uint8_t* pixels = picture.pixels.data();
-  glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  // They come bottom row first.
-  for (int top = 0, bottom = screen.y - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(pixels + top * row, pixels + (top + 1) * row, pixels + bottom * row);
-  }
-  return picture;
 }
 
 void Device::Use(const DrawState& state, Size screen) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// All that is said to OpenGL. A context must be current for as long as it lives.
+/// Hands batches and their textures to OpenGL. A context must be current for as long as it lives.
 class Device {
  public:
   Device();
@@ -19,8 +19,6 @@ class Device {
 
   /// Into the framebuffer that is bound.
   void Draw(const Batch& batch, Size screen);
-  /// Into a framebuffer of its own.
-  Picture DrawPicture(const Batch& batch, Size screen);
 
  private:
   enum Shading { kPlain, kWashed, kMask, kShadings };

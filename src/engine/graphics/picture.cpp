@@ -65,7 +65,9 @@ Size ReadPngSize(const std::string& path) {
 void WritePng(const Picture& picture, const std::string& path) {
   PrepareCodec();
   std::vector<std::uint8_t> pixels = picture.pixels;
-  ChangeColors(pixels, [](int color, int alpha) { return alpha ? std::min(color * 255 / alpha, 255) : 0; });
+  ChangeColors(pixels, [](int color, int alpha) {
+    return alpha ? std::min((color * 255 + alpha / 2) / alpha, 255) : 0;
+  });
   const Surface surface =
       Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
                                              4 * picture.size.x, SDL_PIXELFORMAT_RGBA32),

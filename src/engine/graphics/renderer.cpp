@@ -5,6 +5,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/offscreen_context.h"
 #include "engine/graphics/preloader.h"
+#include "engine/graphics/render_target.h"
 
 namespace engine {
 namespace {
@@ -15,12 +16,10 @@ struct Renderer {
   DrawList list;
   Batch batch;
 
-  /// Fills the batch, and gives the size of the screen.
-  Size Paint() {
-    const View view = CurrentView();
+  void Draw(const View& view) {
     batch.Clear();
     list.Paint(view, batch);
-    return view.screen;
+    device.Draw(batch, view.screen);
   }
 };
 
@@ -29,13 +28,15 @@ struct Renderer {
 void DrawFrame() {
   // Only a run that shows its frames waits for pictures. Any other must not depend on the pace of threads.
   Shared<Preloader>();
-  Renderer& renderer = Shared<Renderer>();
-  renderer.device.Draw(renderer.batch, renderer.Paint());
+  Shared<Renderer>().Draw(CurrentView());
 }
 
 Picture Snapshot() {
   Renderer& renderer = Shared<Renderer>();
-  return renderer.device.DrawPicture(renderer.batch, renderer.Paint());
+  const View view = CurrentView();
+  const RenderTarget target(view.screen);
+  renderer.Draw(view);
+  return target.Read();
 }
 
 }  // namespace engine

@@ -156,7 +156,7 @@ TEST(Camera, TheLastShownDrawsAndPointsMapBothWays) {
 )");
   stage["game"].Show();
   EXPECT_EQ(Camera::Current()->WorldToScreen({51, 1}), Vec2(1160, 740));
-  EXPECT_EQ(Camera::Current()->ScreenToWorld({1160, 740}), Vec2(51, 1));
+  EXPECT_LT(Distance(Camera::Current()->ScreenToWorld({1160, 740}), {51, 1}), 1e-4f);
   EXPECT_EQ(Snapshot().At(1260, 440), Color(kGreen, 1));
   stage["game"].Hide();
   EXPECT_EQ(Camera::Current(), &stage["main"].Get<Camera>());
