@@ -42,7 +42,7 @@ void draw(benchmark::State& state) {
   frame();
   for (auto _ : state) frame();
 }
-BENCHMARK(draw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(draw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
