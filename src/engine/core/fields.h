@@ -82,6 +82,15 @@ class FieldList {
     (Append(names, &values, kFieldType<T>), ...);
   }
 
+  /// The field of that name, if there is one and it is a T.
+  template <class T>
+  T* Find(std::string_view name) const {
+    for (const Field& field : fields_) {
+      if (field.name == name && field.type == &kFieldType<T>) return static_cast<T*>(field.value);
+    }
+    return nullptr;
+  }
+
   /// Sets the fields that a map names. `owner` is for messages.
   void Read(const Node& map, Reader& reader, std::string_view owner) const;
   /// Takes the values of another list of the same shape.

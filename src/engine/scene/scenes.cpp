@@ -55,6 +55,12 @@ void Scenes::Open(std::string_view name) {
   ChangeIfReady();
 }
 
+void OpenFirstScene() {
+  Scenes& scenes = Shared<Scenes>();
+  if (scenes.Names().empty()) throw SceneError("there are no scenes among the assets");
+  scenes.Open(scenes.Names().front());
+}
+
 void Scenes::Request(std::string_view name, bool in_background) {
   if (!Exists(name)) throw SceneError("there is no scene \"{}\"", name);
   if (std::ranges::count(names_, name) == 0) names_.emplace_back(name);

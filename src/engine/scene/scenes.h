@@ -62,4 +62,7 @@ class Scenes {
   std::function<bool()> is_ready_;
 };
 
+/// Opens the scene that the game begins with: the first in build order.
+void OpenFirstScene();
+
 }  // namespace engine

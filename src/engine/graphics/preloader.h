@@ -1,0 +1,23 @@
+#pragma once
+
+#include <future>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// Decodes the pictures of each new scene, hidden ones too, off the main thread. Once `Shared<Preloader>()`
+/// exists, a background load waits for them.
+class Preloader {
+ public:
+  Preloader();
+
+ private:
+  void Begin(Object& scene);
+  bool IsDone();
+
+  std::vector<std::future<void>> workers_;
+};
+
+}  // namespace engine

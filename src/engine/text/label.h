@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/graphics/box.h"
+#include "engine/graphics/drawable.h"
+#include "engine/text/layout.h"
+
+namespace engine {
+
+/// A text, in the world or on a canvas. Its lengths are design pixels in both. Write the fields freely: it is
+/// laid out when it is next drawn or asked about. `color`, `layer` and `order` come from Drawable.
+class Label : public Drawable, public TextStyle {
+ public:
+  enum class Kind { kPlainWorld, kPlainCanvas, kRichWorld, kRichCanvas };
+
+  Label();
+  ~Label() override;
+
+  std::string text;
+  VerticalAlign valign = VerticalAlign::kMiddle;
+  TextEffects effects;
+  MORE_FIELDS(Drawable, text, font, title, bold, rich, size, line_spacing, align, valign, box, wrap, fit,
+              effects)
+
+  /// The byte of `text` before which a caret is drawn.
+  std::optional<size_t> caret;
+
+  Kind GetKind() const;
+
+  /// At least one, even for an empty text.
+  const std::vector<TextLine>& Lines() const { return Layout().Lines(); }
+  /// The lines that another text would get.
+  std::vector<TextLine> LinesOf(std::string_view other) const;
+  const TextLayout& Layout() const;
+  /// What the lines cover, in the object's own space.
+  Box TextBox() const;
+
+  /// The id of the link at a point of the object's own space.
+  std::optional<std::string> LinkAt(Vec2 local) const;
+  /// The byte of `text` whose caret is nearest to such a point.
+  size_t OffsetAt(Vec2 local) const;
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace engine

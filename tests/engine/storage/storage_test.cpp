@@ -1,0 +1,78 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/engine/stage.h"
+
+namespace engine {
+namespace {
+
+using testing_support::Stage;
+
+/// While it lives, no file can grow past a size, as on a disk that is nearly full.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit before_;
+};
+
+TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoOther) {
+  Stage stage;
+  const std::string folder = Env().data_folder + "/new/folder";
+  const std::string old_bytes("old\0bytes", 9);
+  ReplaceFile(folder + "/file", old_bytes);
+  {
+    const FullDisk full(100);
+    EXPECT_THROW(ReplaceFile(folder + "/file", std::string(200, 'x')), std::system_error);
+  }
+  EXPECT_EQ(ReadFile(folder + "/file"), old_bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, OnlyAMissingFileReadsAsNothing) {
+  Stage stage;
+  EXPECT_EQ(ReadFile(Env().data_folder + "/missing"), std::nullopt);
+  EXPECT_THROW(ReadFile(Env().data_folder), std::system_error);
+}
+
+TEST(Preferences, AreWrittenOnQuittingAndKeepTheirTypes) {
+  Stage stage;
+  Shared<Preferences>().SetString("name", "灯 \"pier\"");
+  Shared<Preferences>().SetInt("visits", -3);
+  Shared<Preferences>().SetFloat("volume", 2);
+  Shared<Preferences>().SetInt("gone", 1);
+  Shared<Preferences>().Remove("gone");
+  stage.Restart();
+
+  const Preferences& preferences = Shared<Preferences>();
+  EXPECT_EQ(preferences.GetString("name"), "灯 \"pier\"");
+  EXPECT_EQ(preferences.GetInt("visits"), -3);
+  EXPECT_EQ(preferences.GetFloat("volume"), 2);
+  EXPECT_EQ(preferences.GetInt("volume", 7), 7);
+  EXPECT_FALSE(preferences.Has("gone"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+  Stage stage;
+  const std::string path = Env().data_folder + "/preferences.json";
+  ReplaceFile(path, R"({"visits": 3)");
+  EXPECT_FALSE(Shared<Preferences>().Has("visits"));
+  EXPECT_EQ(ReadFile(path + ".damaged"), R"({"visits": 3)");
+}
+
+}  // namespace
+}  // namespace engine
