@@ -39,8 +39,20 @@ class Label : public Drawable, public TextStyle {
   /// The byte of `text` whose caret is nearest to such a point.
   size_t OffsetAt(Vec2 local) const;
 
+  void Draw(Painter& painter) const override;
+  /// Its Frame or `box`; where that sets no limit, as far as the text goes.
+  std::optional<Box> Bounds() const override;
+  void OnDeactivate() override;
+
  private:
   struct Cache;
+
+  /// Its Frame, or else `box` around its position; in its own space.
+  Box Room() const;
+  TextStyle StyleInRoom() const;
+  Vec2 ToLayout(Vec2 local) const;
+  void Repaint(float scale, float top, float bottom) const;
+
   std::unique_ptr<Cache> cache_;
 };
 

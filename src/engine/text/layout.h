@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/picture.h"
 #include "engine/text/style.h"
 
 namespace engine {
@@ -19,10 +19,8 @@ struct TextLine {
   std::string text;
 };
 
-/// The ink of a text: premultiplied RGBA, top row first.
-struct TextPicture {
-  Size size{0};
-  std::vector<std::uint8_t> pixels;
+/// The ink of a text.
+struct TextPicture : Picture {
   /// Where the top left corner lies, in pixels right of and below that of the layout.
   Vec2 corner{0};
 };

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "engine/text/shaped.h"
@@ -75,7 +74,7 @@ TextPicture TextLayout::Paint(float scale, Color color, const TextEffects& effec
   write(Vec2(0), pango_cairo_show_layout_line);
 
   cairo_surface_flush(surface.get());
-  return {size, ToRgba(words), low};
+  return {{size, ToRgba(words)}, low};
 }
 
 }  // namespace engine

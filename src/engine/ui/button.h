@@ -34,6 +34,7 @@ struct Button : Component, PointerListener {
 
   bool held_ = false;
   bool hovered_ = false;
+  /// What the picture's colour is multiplied by at present.
   float brightness_ = 1;
 };
 

@@ -9,6 +9,9 @@ namespace engine {
 struct Image : SpriteRenderer {
   /// Gives the Rect, if there is one, the size of the sprite.
   void UseSpriteSize();
+
+  void Draw(Painter& painter) const override;
+  std::optional<Box> Bounds() const override;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ struct InputField : Component, PointerListener {
 
  private:
   void ReadKeys();
+  void Edit(int code);
   void Insert(std::string_view typed);
   void FocusNext();
   void Show();

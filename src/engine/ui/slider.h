@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/graphics/box.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ struct Slider : Component, DragListener {
   void OnFirstFrame() override { Set(value); }
   void OnPointerDown(const PointerEvent& pointer) override { OnDrag(pointer); }
   void OnDrag(const PointerEvent& pointer) override;
+
+ private:
+  Box Track() const;
 };
 
 }  // namespace engine
