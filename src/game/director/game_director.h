@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/input.h"
+#include "framework/login/login_flow.h"
+#include "game/stagecraft/stagecraft.h"
+
+namespace director {
+
+using namespace stagecraft;
+
+/// The half of the game manager that nobody calls: start-up, login, the timed routines and the control of
+/// each frame. It stands beside GameManager, whose children are the music tracks.
+class GameDirector : public Component {
+ public:
+  /// Is shown once the saves have loaded, and leads on.
+  Link after_login;
+  /// Is shown when they cannot be loaded. The label of its child "Text" gets the explanation.
+  Link login_failure;
+  FIELDS(after_login, login_failure)
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  /// After the developer panel has opened a scene, puts both characters on record as being in it.
+  Routine _IE_test_boyToScene();
+
+ private:
+  // start_up.cpp
+  void FindSharedObjects(GameManager& game);
+  void SetUpCharacters(GameManager& game);
+  void SetUpInput(GameManager& game);
+  void StartLogin();
+  void LoginSuccess();
+  void LoginFail(const std::string& reason);
+  Routine _IE_CheckAnti();
+
+  // walking_routines.cpp
+  Routine _IE_update();
+  Routine _IE_update4();
+  Routine _IE_dogFollow();
+  Routine _IE_playerRandomAction();
+  void DressBoy();
+
+  // progress_routines.cpp
+  Routine _IE_update2();
+  Routine _IE_update3();
+
+  // control.cpp
+  void FitCamera();
+  void ChangAddControl(const Pad& device, DeviceChangeKind change);
+  void ChangRemoveControl(const Pad& device, DeviceChangeKind change);
+
+  std::unique_ptr<framework::BaseLoginFlow> loginFlow;
+  int logins_failed_ = 0;
+  Link _fpsText, _hat, _cloak;
+  /// Its children are the pictures of what the dog can carry.
+  Link _dogItems;
+  bool _playerInRandomAction = false;
+  int _standCount = 0;
+  Size fitted_to_{0};
+};
+
+}  // namespace director

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "game/director/game_director.h"
+#include "game/interface/show_text.h"
+#include "game/stagecraft/counters.h"
+#include "game/stagecraft/player_trigger.h"
+
+namespace director {
+namespace {
+
+/// What the dog can bring: its number among his pictures, and the item that it is.
+struct Gift {
+  int carried;
+  int item;
+};
+
+constexpr std::array<Gift, 14> kGifts{{{4, 52}, {6, 94}, {8, 90}, {9, 95}, {10, 101}, {12, 106}, {13, 107}, {14, 110}, {17, 108}, {18, 117}, {19, 121}, {20, 123}, {21, 127}, {22, 128}}};
+
+/// Gets the boy ready to take what the dog has in his mouth.
+void PrepareHandOver(GameManager& game, const Object& dog_items) {
+  const auto gift = std::ranges::find(kGifts, game._save_scene[cell::kCarried], &Gift::carried);
+  if (gift == kGifts.end()) return;
+
+  const Object& hand_over = game._boy->Child("other/dogGiveItem");
+  hand_over.Child("item").Get<SpriteRenderer>().sprite =
+      dog_items.Child(gift->carried - 1).Child(0).Get<SpriteRenderer>().sprite;
+  Object& trigger = hand_over.Child("collider");
+  trigger.Get<colliderForPlayer>()._gm.at(0) = fmt::format("scene{}={}", cell::kCarried, gift->carried);
+  trigger.Show();
+  hand_over.Child("tips").SetLocalScale(2.2f - game._boy->LocalScale());
+  hand_over.Child("itemMoveUI").Get<en_changeGm>()._number = gift->item;
+}
+
+void _showAchievementPopup(const std::string& id) {
+  Object& popup = *Game()._UI_achievementPopup;
+  popup.Hide();
+  popup.Child("pic").Get<SpriteRenderer>().sprite = Sprite::Named("UI/achievementPopup/" + id);
+  popup.Child("text1").Get<interface::showText>()._num = "achievement_" + id;
+  popup.Child("text2").Get<interface::showText>()._num = "achievement_" + id + "_detail";
+  popup.Show();
+}
+
+void AnnounceAchievements(SceneCells& cells) {
+  for (int number = 1; const auto [reached, announced] : kAchievements) {
+    if (cells[reached] == 1 && cells[announced] == 0) {
+      _showAchievementPopup(std::to_string(number));
+      cells[announced] = 1;
+    }
+    ++number;
+  }
+}
+
+}  // namespace
+
+Routine GameDirector::_IE_update2() {
+  GameManager& game = Game();
+  while (true) {
+    co_await Seconds(0.5f);
+    // Each tick is guarded by itself, since the routine must last for the whole run.
+    Guard([&] {
+      if (Time().delta > 0) _fpsText->Get<Label>().text = std::to_string(static_cast<int>(1 / Time().delta));
+      if (game._playerCanMove()) game.RecordPositions();
+      PrepareHandOver(game, *_dogItems);
+      if (game._showAchievement) AnnounceAchievements(game._save_scene);
+    });
+  }
+}
+
+// The automatic save.
+Routine GameDirector::_IE_update3() {
+  GameManager& game = Game();
+  while (true) {
+    co_await Seconds(10);
+    if (InPlayScene() && game._playerCanMove() && game._save_game[flag::kSavingBlocked] == 0) game._void_save("0");
+  }
+}
+
+Routine GameDirector::_IE_test_boyToScene() {
+  co_await Seconds(2);
+  Game()._boyNowScene = Game()._dogNowScene = SceneName();
+}
+
+}  // namespace director
