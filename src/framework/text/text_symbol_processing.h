@@ -31,8 +31,14 @@ class TextSymbolProcessing : public Component {
   std::optional<std::string> defString;
 
  private:
+  /// A text on its way to settling.
+  struct Attempt;
+
   void PrepareLabel();
-  void Resize(Label& label, const LineStartFix& fix, float step);
+  Attempt Begin(Label& label, std::string text, bool can_reset);
+  Routine TryRich(Attempt attempt, std::function<void()> callback);
+  Routine TryPlain(Attempt attempt);
+  bool Apply(Attempt& attempt, const LineStartFix& fix, float size_step);
 
   std::optional<float> defaultSize;
   /// The size that a run left the label at, which must not pass for a new default.

@@ -66,6 +66,7 @@ class WindowScreen : public WindowObject {
  private:
   bool isOpened = false;
   bool isShowed = false;
+  bool closing_ = false;
 };
 
 /// A screen that its manager stacks, and under which it lays the dimming overlay if it is modal.
