@@ -62,7 +62,7 @@ Size ReadPngSize(const std::string& path) {
   return {SDL_SwapBE32(lengths[0]), SDL_SwapBE32(lengths[1])};
 }
 
-void WritePng(const Picture& picture, const std::string& path) {
+std::string EncodePng(const Picture& picture) {
   PrepareCodec();
   std::vector<std::uint8_t> pixels = picture.pixels;
   ChangeColors(pixels, [](int color, int alpha) {
@@ -71,8 +71,24 @@ void WritePng(const Picture& picture, const std::string& path) {
   const Surface surface =
       Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
                                              4 * picture.size.x, SDL_PIXELFORMAT_RGBA32),
-          path);
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw SceneError("{}: {}", path, SDL_GetError());
+          "the picture cannot be encoded");
+
+  std::string bytes;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &bytes;
+  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  if (IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw SceneError("no PNG was made: {}", SDL_GetError());
+  return bytes;
+}
+
+void WritePng(const Picture& picture, const std::string& path) {
+  if (!(std::ofstream(path, std::ios::binary) << EncodePng(picture) << std::flush)) {
+    throw SceneError("{} cannot be written", path);
+  }
 }
 
 }  // namespace engine

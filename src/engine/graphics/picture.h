@@ -17,6 +17,9 @@ struct Picture {
   Color At(int x, int y) const;
 };
 
+/// The bytes of a PNG file.
+std::string EncodePng(const Picture& picture);
+
 // These throw a SceneError when the file cannot be read or written.
 
 Picture ReadPng(const std::string& path);

@@ -6,6 +6,12 @@
 #include "engine/core/shared.h"
 #include "engine/text/shaped.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its tables by offsets, so the leak checker takes the font cache for lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace engine {
 namespace {
 

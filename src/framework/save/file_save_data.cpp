@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/graphics/picture.h"
 #include "engine/storage/files.h"
 
 namespace framework {
@@ -119,7 +120,7 @@ void SaveDataForFile::BackUpSaveFile(std::string_view bytes) const {
   }
 }
 
-void SaveDataForFile::OnSaveDataHandle(const std::string& slot, const std::optional<SlotSaveParam>&) {
+void SaveDataForFile::OnSaveDataHandle(const std::string& slot, const std::optional<SlotSaveParam>& param) {
   const std::string json = JsonData();
   try {
     const std::string path = GetFilePath(slot);
@@ -128,6 +129,7 @@ void SaveDataForFile::OnSaveDataHandle(const std::string& slot, const std::optio
     }
     WriteFile(path, StringToBytes(json));
     unreadable_slots_.erase(slot);
+    if (param && param->icon) SaveSlotCapture(slot, *param->icon);
   } catch (const std::exception& error) {
     SaveFail(error.what(), slot);
     LogInfo("存档保存失败：{}", error.what());
@@ -150,8 +152,22 @@ void SaveDataForFile::OnDeleteSlotHandle(const std::string& slot) {
   DeleteSuccess(slot);
 }
 
-void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string&, const SlotParamHandle& callback) {
-  if (callback) callback({});
+void SaveDataForFile::OnLoadSlotSaveParamHandle(const std::string& slot, const SlotParamHandle& callback) {
+  if (callback) callback({LoadSlotCapture(slot)});
+}
+
+void SaveDataForFile::SaveSlotCapture(const std::string& slot, const Picture& icon) const {
+  WriteFile(GetCapturePath(slot), EncodePng(icon));
+}
+
+std::shared_ptr<const Picture> SaveDataForFile::LoadSlotCapture(const std::string& slot) const {
+  if (!IsSlotName(slot) || !FileExists(GetCapturePath(slot))) return nullptr;
+  try {
+    return std::make_shared<const Picture>(ReadPng(GetCapturePath(slot)));
+  } catch (const SceneError& error) {
+    log::Error("截图读取失败：{}===={}", slot, error.what());
+    return nullptr;
+  }
 }
 
 }  // namespace framework

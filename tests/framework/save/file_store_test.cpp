@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/graphics/picture.h"
 #include "engine/storage/files.h"
 #include "framework/login/login_flow.h"
 #include "framework/save/file_save_data.h"
@@ -134,6 +135,21 @@ TEST_F(FileStore, TheUserIdGoesIntoKeysFileNamesAndDiagnostics) {
   EXPECT_EQ(ReadFile(Env().data_folder + "/savedatas/savedata_p1_3.sav"),
             StringToBytes(R"({"p1_items3":"5"})"));
   EXPECT_THAT(stage.Log(), Contains("[Debug Slot_p1]:SetInt:key=p1_items3 value=5"));
+}
+
+TEST_F(FileStore, ASlotKeepsItsPicture) {
+  const auto store = MakeSaveData<SaveDataForFile>("", Env().data_folder, "savedata");
+  const auto icon = std::make_shared<const Picture>(Picture{{2, 1}, {255, 0, 0, 255, 0, 9, 0, 255}});
+  store->SaveSlot("3", SlotSaveParam{icon}, nullptr, nullptr);
+  SlotSaveParam loaded;
+  store->Internal_LoadSlotSaveParam("3", [&](const SlotSaveParam& param) { loaded = param; });
+  ASSERT_TRUE(loaded.icon);
+  EXPECT_EQ(loaded.icon->pixels, icon->pixels);
+  EXPECT_FALSE(store->LoadSlotCapture("4"));
+
+  ReplaceFile(Env().data_folder + "/savedatas/capture/3.png", "no picture");
+  EXPECT_FALSE(store->LoadSlotCapture("3"));
+  EXPECT_THAT(stage.TakeErrors(), ElementsAre(StartsWith("截图读取失败：3====")));
 }
 
 TEST_F(FileStore, ASlotNameCannotLeadOutOfTheFolder) {
