@@ -21,11 +21,20 @@ class StepList {
   template <class Step>
   void ForEachDue(Step step) {
     for (size_t i = 0; i < due_; ++i) {
+      if (i + 2 * kLookAhead < due_) Prefetch(i);
       if (Component* component = components_[i]) component->Guard([&] { step(*component); });
     }
   }
 
  private:
+  static constexpr size_t kLookAhead = 12;
+
+  /// A long list waits mostly for memory. This asks for a later component, and for the object of one that
+  /// was asked for earlier. Unless it is inlined, g++ takes it for having no effect and drops it.
+  [[gnu::always_inline]] void Prefetch(size_t index) const {
+    __builtin_prefetch(components_[index + 2 * kLookAhead]);
+    if (const Component* soon = components_[index + kLookAhead]) __builtin_prefetch(&soon->Self());
+  }
   void CloseGaps();
 
   int slot_;
