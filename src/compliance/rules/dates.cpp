@@ -8,7 +8,7 @@ namespace compliance {
 
 using namespace std::chrono;
 
-Date Today() { return floor<days>(engine::Env().calendar()); }
+Date Today() { return Date(floor<days>(engine::Env().calendar())); }
 
 int WeekdayOf(Date date) { return static_cast<int>(weekday(local_days(date)).c_encoding()); }
 

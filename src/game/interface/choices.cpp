@@ -1,0 +1,94 @@
+#include "game/interface/choices.h"
+
+#include "engine/text/label.h"
+#include "framework/text/font_module.h"
+#include "game/state/controls.h"
+
+namespace interface {
+
+void option::OnActivate() {
+  Game()._optionOpen = true;
+  _sound = Self().Child("sound");
+  _nowChooseOption = 0;
+  _canClick = true;
+  for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetShown(i < _optionNum);
+  Highlight();
+}
+
+void option::Highlight() const {
+  for (int i = 0; i < _optionNum; ++i)
+    Self().Child(i).Child(0).SetShown(Game().UsesPad() && i == _nowChooseOption);
+}
+
+void option::OnFrame() {
+  Highlight();
+  if (!Game().UsesPad() || !_canClick || Game()._menuOpen) return;
+  if (const int step = -PushedY(0.2f); step != 0) {
+    const int next = _nowChooseOption + step;
+    if (next < 0 || next >= _optionNum) return;
+    _nowChooseOption = next;
+    Start(&option::_IE_select);
+  } else if (Pressed(PadButton::kA) && _optionShow.at(_nowChooseOption)) {
+    Answer(_nowChooseOption);
+  }
+}
+
+void option::Answer(int index) {
+  _nowChooseOption = index;
+  // The list closes first, since an answer may lead straight to another question.
+  Object& outcome = *_optionShow.at(index);
+  Self().Hide();
+  outcome.Show();
+}
+
+Routine option::_IE_select() {
+  _canClick = false;
+  _sound->Hide();
+  _sound->Show();
+  co_await Seconds(0.2f);
+  _canClick = true;
+}
+
+namespace {
+
+/// Puts a question to the player.
+struct showOption : Component {
+  static constexpr size_t kMostAnswers = 5;
+
+  /// Each answer's text is "option" and this key, in the interface table.
+  std::vector<std::string> _text;
+  std::vector<Link> _optionShow;
+  FIELDS(_text, _optionShow)
+
+  void Check() const override {
+    if (_text.size() != _optionShow.size()) throw SceneError("each answer needs an object to show");
+    if (_text.size() > kMostAnswers) throw SceneError("the list has room for {} answers", kMostAnswers);
+    for (const std::string& key : _text) CheckTextId(kUiTable, "option" + key);
+  }
+
+  void OnActivate() override {
+    GameManager& game = Game();
+    option& list = game._UI_option->Get<option>();
+    list.Self().Hide();
+    list._optionNum = static_cast<int>(_text.size());
+    list._optionShow = _optionShow;
+    for (int i = 0; i < list._optionNum; ++i) {
+      Label& label = list.Self().Child(i).Child(2).Get<Label>();
+      label.text = game._array_UI.Last("option" + _text[i]);
+      framework::UseLanguageFont(label, game.Language());
+    }
+    list.Self().Show();
+  }
+};
+
+/// Marks an entry of the list.
+struct option_button : Component {
+  Link _optionUI;
+
+  void OnFirstFrame() override { _optionUI = Self().Parent(); }
+};
+
+COMPONENTS(option, showOption, option_button)
+
+}  // namespace
+}  // namespace interface

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/pointer_listener.h"
+#include "game/stagecraft/stagecraft.h"
+
+namespace interface {
+
+using namespace stagecraft;
+
+/// An icon over a spot that the player can act on. Using one takes all of them off the screen.
+struct tips : Component, PointerListener {
+  enum class option { arrow, gear, grab, jump, push, talk, zoom, questionMark };
+
+  Link _showObject;
+  option _option = option::arrow;
+  Link _tipsPicture;
+  FIELDS(_showObject, _option, _tipsPicture)
+
+  bool _canClick = false;
+
+  void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnPointerDown(const PointerEvent&) override { _click(); }
+
+  /// Uses it, unless it has only just appeared or the characters are held.
+  void _click();
+  void _click2();
+
+ private:
+  void _v_isTips();
+  void _v_canClick() { _canClick = true; }
+};
+
+/// Gives an object a round trigger for the pointer, unless it has a circle of its own.
+void MakePressable(Object& object, float radius);
+
+}  // namespace interface

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/body.h"
+#include "game/interface/bag.h"
+#include "game/stagecraft/sound.h"
+
+namespace interface {
+namespace {
+
+/// Where the bag opens for a hint: beside it, and well inside the screen.
+Vec2 PlaceBeside(Vec2 hint, Vec2 bag_icon) {
+  const float from_icon = hint.x - bag_icon.x;
+  const int side = (from_icon < -5) - (from_icon > -5);
+  return {hint.x + 2.5f * side, std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
+}
+
+/// A hotspot, which opens the bag and tells it what it is waiting for.
+struct useItems : Component {
+  int _itemsNum = 0;
+  Link _useItemsShowObject;
+  /// Further items that it accepts, each with an outcome of its own.
+  bool _useOterItems = false;
+  std::vector<int> _otherItems;
+  std::vector<Link> _otherItemsShow;
+  bool _hideSelf = true;
+  FIELDS(_itemsNum, _useItemsShowObject, _useOterItems, _otherItems, _otherItemsShow, _hideSelf)
+
+  void Check() const override {
+    if (_otherItems.size() != _otherItemsShow.size())
+      throw SceneError("each further item needs an object to show");
+    std::ranges::for_each(_otherItems, ItemCells::CheckIndex);
+  }
+
+  void OnActivate() override {
+    GameManager& game = Game();
+    Bag().Open(UI_bag::kUse);
+    game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._icon_bag->Position()));
+    Expect(_itemsNum, _useItemsShowObject);
+    if (_useOterItems) {
+      Start(&useItems::_IE_useOtherItems);
+    } else if (_hideSelf) {
+      After(0.1f, &useItems::_v_hideSelf);
+    }
+  }
+
+  static void Expect(int item, const Link& outcome) {
+    Game()._useItemsNum = item;
+    Game()._useItemsShowObject = outcome;
+  }
+
+  Routine _IE_useOtherItems() {
+    do {
+      co_await Seconds(0.1f);
+      Expect(_itemsNum, _useItemsShowObject);
+      for (size_t i = 0; i < _otherItems.size(); ++i) {
+        if (Bag()._itemChoose == _otherItems[i]) Expect(_otherItems[i], _otherItemsShow.at(i));
+      }
+    } while (Game()._bagOpen);
+    _v_hideSelf();
+  }
+
+  void _v_hideSelf() { Self().Hide(); }
+};
+
+/// Flies something that has been picked up into the bag icon.
+struct itemsMoveToUI : Component {
+  Link _object;
+  /// What it grows or shrinks to on the way; 0 leaves it as it is.
+  float _scale = 1;
+  Link _whenOverShowObject;
+  FIELDS(_object, _scale, _whenOverShowObject)
+
+  void OnActivate() override {
+    _object->ForEach<SpriteRenderer>([](SpriteRenderer& sprite) { sprite.layer = Layer::UI; });
+    if (!_object->TryGet<Body>()) _object->Add<Body>([](Body& body) { body.gravity_scale = 0; });
+    PlaySound(*Game()._sound_getItems);
+    Start(&itemsMoveToUI::_IE);
+    if (_scale > 0) Start(&itemsMoveToUI::_IE3);
+  }
+
+  // The icon hangs far behind the scene, so a unit vector towards it has little of x and y, and ever less of
+  // them: the item slows down as it arrives.
+  Routine _IE() {
+    Game()._GamepadVibrate(VibrationId::getItem);
+    const Object& icon = *Game()._icon_bag;
+    for (float drift = 5; Distance(_object->Position(), icon.Position()) > 0.5f; drift /= 2) {
+      co_await Seconds(0.1f);
+      const Vec2 way = glm::normalize(icon.Position() - _object->Position());
+      _object->Get<Body>().velocity = 150.f * way + Vec2(drift, 0);
+    }
+    _object->Get<Body>().velocity = Vec2(0);
+    _object->Hide();
+    ShowIfSet(_whenOverShowObject);
+    Self().Hide();
+  }
+
+  Routine _IE3() {
+    constexpr int kSteps = 20;
+    const float step = (_scale - _object->LocalScale().x) / kSteps;
+    for (int i = 0; i < kSteps; ++i) {
+      co_await Seconds(0.05f);
+      _object->SetLocalScale(_object->LocalScale() + step);
+    }
+  }
+};
+
+/// Takes the bag with it when it is hidden.
+struct closeBag : Component {
+  bool _disClose = false;
+  FIELDS(_disClose)
+
+  void OnDeactivate() override {
+    if (_disClose) Game()._UI_bag->Hide();
+  }
+};
+
+/// Marks a close-up as open.
+struct UI_bigPicOpen : Component {
+  void OnActivate() override { Game()._bigPicOpen = true; }
+  void OnDeactivate() override { Game()._bigPicOpen = false; }
+};
+
+COMPONENTS(useItems, itemsMoveToUI, closeBag, UI_bigPicOpen)
+
+}  // namespace
+}  // namespace interface
