@@ -1,13 +1,11 @@
 #pragma once
 
-#include "game/stagecraft/stagecraft.h"
+#include "game/interface/panel.h"
 
 namespace interface {
 
-using namespace stagecraft;
-
 /// The eight slots, in two rows of four. Its buttons do the choosing, saving and loading.
-struct UI_save : Component {
+struct UI_save : Panel {
   enum Mode { kSave, kLoad };
 
   int _mode = kSave;
@@ -17,18 +15,17 @@ struct UI_save : Component {
   Link heading;
   FIELDS(_mode, _choose, heading)
 
+  UI_save() : Panel(&GameManager::_saveOpen) {}
+
   void Open(int mode);
 
   void OnCreate() override;
-  void OnActivate() override;
   void OnFrame() override;
-  void OnDeactivate() override { Game()._saveOpen = false; }
 
  private:
+  void OnOpen() override;
   void ReadStick();
-  Routine _IE_CanBeControlled();
 
-  bool _CanBeControlled = true;
   Link _8icon, _confirm;
 };
 

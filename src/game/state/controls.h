@@ -13,10 +13,15 @@ using framework::InputManager;
 /// The buttons of any pad, by their place.
 enum class PadButton { kA, kB, kX, kY, kLeftBumper, kRightBumper, kSelect, kStart };
 
-inline bool Pressed(PadButton button) { return InputManager::GetKeyDown(key::PadButton(static_cast<int>(button))); }
+/// Hides this frame's presses from all who ask later, so that the press that opens or closes a panel does not
+/// also act on what it uncovers.
+void SpendPresses();
+bool KeyPressed(int code);
+
+inline bool Pressed(PadButton button) { return KeyPressed(key::PadButton(static_cast<int>(button))); }
 inline bool Held(PadButton button) { return InputManager::GetKey(key::PadButton(static_cast<int>(button))); }
 inline bool Released(PadButton button) { return InputManager::GetKeyUp(key::PadButton(static_cast<int>(button))); }
-inline bool EscapePressed() { return InputManager::GetKeyDown(key::kEscape); }
+inline bool EscapePressed() { return KeyPressed(key::kEscape); }
 
 inline Vec2 Stick() { return {InputManager::GetAxis("Horizontal"), InputManager::GetAxis("Vertical")}; }
 
