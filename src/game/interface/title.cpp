@@ -105,7 +105,12 @@ struct UI_startNewGameWarningOpen : Panel {
   }
 };
 
-COMPONENTS(start_manager, start_button, UI_exitGameOpen, UI_startNewGameWarningOpen)
+/// The window that says why the game cannot start. It offers to quit, and cannot be closed.
+struct UI_loginFailure : Panel {
+  UI_loginFailure() : Panel(&GameManager::_exitGameOpen) {}
+};
+
+COMPONENTS(start_manager, start_button, UI_exitGameOpen, UI_startNewGameWarningOpen, UI_loginFailure)
 
 }  // namespace
 }  // namespace interface
