@@ -13,6 +13,8 @@ void option::OnActivate() {
   _canClick = true;
   for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetShown(i < _optionNum);
   Highlight();
+  // The press that asked the question is not its answer.
+  SpendPresses();
 }
 
 void option::Highlight() const {
@@ -29,6 +31,7 @@ void option::OnFrame() {
     _nowChooseOption = next;
     Start(&option::_IE_select);
   } else if (Pressed(PadButton::kA) && _optionShow.at(_nowChooseOption)) {
+    SpendPresses();
     Answer(_nowChooseOption);
   }
 }
