@@ -1,0 +1,118 @@
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/physics.h"
+#include "game/puzzles/button.h"
+#include "game/puzzles/dial_lock.h"
+
+namespace arcade {
+namespace {
+
+using namespace puzzles;
+
+constexpr std::array kCodes{5687, 5824, 3124, 5106, 3205, 4183, 6581, 3518, 1235, 2713};
+/// The balloons that carry the digits, thousands first.
+constexpr std::array<std::array<int, 4>, 2> kLayouts{{{4, 17, 13, 0}, {6, 14, 2, 8}}};
+
+/// Five shots at a wall of balloons, four of which show the code of a dial lock.
+struct s28_gunControl : Puzzle {
+  Link _aim, _gun, _gunRotate, _firePosition, _allBalloon, _overShow, _closeButton;
+  Ref<s6_safeCase> _safeCaseCode;
+  std::array<Sprite, 10> _codePic;
+  std::vector<Link> _bullet, _bulletIcon;
+  FIELDS(_aim, _gun, _gunRotate, _firePosition, _allBalloon, _overShow, _closeButton, _safeCaseCode, _codePic,
+         _bullet, _bulletIcon)
+
+  int _bulletCount = 0;
+
+  void OnOpen() override {
+    _bulletCount = 5;
+    _closeButton->Hide();
+    for (const Link& icon : _bulletIcon) icon->Show();
+    _aim->SetPosition(Vec3(0));
+    int code = _safeCaseCode->_correctCode = kCodes[RandomInt(0, kCodes.size())];
+    const auto& layout = kLayouts[RandomInt(0, kLayouts.size())];
+    for (Object& balloon : _allBalloon->Children()) balloon.Child(0).Child(1).Hide();
+    for (int place = 3; place >= 0; --place, code /= 10) {
+      Object& digit = _allBalloon->Child(layout[place]).Child(0).Child(1);
+      digit.Get<SpriteRenderer>().sprite = _codePic[code % 10];
+      digit.Show();
+    }
+  }
+
+  void OnDeactivate() override {
+    if (_bulletCount == 0) ShowIfSet(_overShow);
+  }
+
+  void OnPad() override {
+    Aim(StickWay());
+    if (Pressed(PadButton::kA)) _shot();
+  }
+
+  void Aim(Way way) {
+    const Vec2 at = _aim->Position(), step = Step(way) * (6 * Time().delta);
+    if ((step.x > 0 && at.x < 8) || (step.x < 0 && at.x > -5.3f) || (step.y > 0 && at.y < 3.5f) ||
+        (step.y < 0 && at.y > -1.2f))
+      _aim->MoveTo(at + step);
+  }
+
+  void _shot() {
+    if (!_canClick || _bulletCount <= 0) return;
+    _gun->Get<Animator>().Play("shot");
+    Start(&s28_gunControl::_IE_canClick);
+  }
+
+  Object& FreeBullet() const {
+    for (const Link& bullet : _bullet) {
+      if (!bullet->IsActive()) return *bullet;
+    }
+    return *_bullet.at(0);
+  }
+
+  Routine _IE_canClick() {
+    _canClick = false;
+    --_bulletCount;
+    Object& bullet = FreeBullet();
+    bullet.Show();
+    bullet.SetLocalAngle(_gunRotate->LocalAngle() - 90);
+    const Vec2 muzzle = _firePosition->Position(), aimed = _aim->Position();
+    for (const float share : {1.f / 3, 2.f / 3}) {
+      bullet.MoveTo(glm::mix(muzzle, aimed, share));
+      co_await Seconds(0.05f);
+    }
+    const Vec2 target = _aim->Position();
+    bullet.MoveTo(target);
+    if (const Collider* hit = LineCast(target, target); hit && hit->Self().Name() == "ballonCollider") {
+      hit->Self().Parent().Get<Animator>().Play("blast");
+      bullet.Hide();
+    } else {
+      Start(&s28_gunControl::_IE_bulletFall, &bullet);
+    }
+    _bulletIcon.at(_bulletCount)->Hide();
+    co_await Seconds(1);
+    _canClick = _bulletCount > 0;
+    if (!_canClick) _closeButton->Show();
+  }
+
+  Routine _IE_bulletFall(Object* bullet) {
+    Body& body = bullet->Get<Body>();
+    body.gravity_scale = 2;
+    body.angular_drag = 0.05f;
+    body.velocity += Vec2(_gun->Position().x - bullet->Position().x, 5);
+    body.AddTorque(static_cast<float>(RandomInt(-300, 300)));
+    co_await Seconds(0.7f);
+    body.gravity_scale = 0;
+    body.velocity = Vec2(0);
+    body.angular_drag = 100;
+    bullet->Hide();
+  }
+};
+
+struct s28_gunButton : ButtonOf<s28_gunControl> {
+  void OnPress() override { Repeat(); }
+  void OnRepeat() override { _name == "shot" ? Manager()._shot() : Manager().Aim(Points()); }
+};
+
+COMPONENTS(s28_gunControl, s28_gunButton)
+
+}  // namespace
+}  // namespace arcade
