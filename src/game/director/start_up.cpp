@@ -1,5 +1,6 @@
-#include "engine/core/screen.h"
+#include "compliance/system/system.h"
 #include "engine/animation/animator.h"
+#include "engine/core/screen.h"
 #include "engine/scene/builder.h"
 #include "engine/text/label.h"
 #include "framework/save/file_save_data.h"
@@ -83,9 +84,13 @@ void GameDirector::SetUpInput(GameManager& game) {
   if (platform == Platform::kPs4 || platform == Platform::kPs5) game._controllerType = 1;
 
   using framework::BaseInputController;
-  BaseInputController::deviceChangeAddHandle().Add(*this, std::bind_front(&GameDirector::ChangAddControl, this));
-  BaseInputController::deviceChangeRemoveHandle().Add(*this, std::bind_front(&GameDirector::ChangRemoveControl, this));
-  InputManager::RumblePlayer() = [](int id, const std::function<void()>& done) { Game().GamepadVibarate(id, done); };
+  BaseInputController::deviceChangeAddHandle().Add(*this,
+                                                   std::bind_front(&GameDirector::ChangAddControl, this));
+  BaseInputController::deviceChangeRemoveHandle().Add(
+      *this, std::bind_front(&GameDirector::ChangRemoveControl, this));
+  InputManager::RumblePlayer() = [](int id, const std::function<void()>& done) {
+    Game().GamepadVibarate(id, done);
+  };
 }
 
 void GameDirector::StartLogin() {
@@ -98,8 +103,9 @@ void GameDirector::LoginSuccess() {
   Game()._void_load("0", false);
   Game()._loadCSV();
   for (const auto routine :
-       {&GameDirector::_IE_update, &GameDirector::_IE_update2, &GameDirector::_IE_update3, &GameDirector::_IE_update4,
-        &GameDirector::_IE_dogFollow, &GameDirector::_IE_playerRandomAction, &GameDirector::_IE_CheckAnti}) {
+       {&GameDirector::_IE_update, &GameDirector::_IE_update2, &GameDirector::_IE_update3,
+        &GameDirector::_IE_update4, &GameDirector::_IE_dogFollow, &GameDirector::_IE_playerRandomAction,
+        &GameDirector::_IE_CheckAnti}) {
     Start(routine);
   }
   ShowIfSet(after_login);
@@ -122,6 +128,8 @@ void GameDirector::LoginFail(const std::string& reason) {
 
 Routine GameDirector::_IE_CheckAnti() {
   co_await Seconds(2);
+  compliance::Kit().InitSystem();
+  if (compliance::Kit().HasInit()) compliance::Kit().StartSystem();
   Shared<framework::WindowControl>().Internal_Init();
   Game().isTextPro = true;
 }
