@@ -31,7 +31,6 @@ struct showChat : Component {
   Label& TextObject() const { return _textObject->Get<Label>(); }
   void Refresh();
   void FitToText();
-  void KeepOnScreen();
   void SetBgSize(float width, float height);
   void SetTextPos(float x, float y) { _textObject->SetLocalPosition(Vec2(x, y)); }
   void _showText();

@@ -1,0 +1,135 @@
+#include "game/interface/speech_bubble.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/builder.h"
+#include "framework/text/text_symbol_processing.h"
+
+namespace interface {
+namespace {
+
+bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
+}  // namespace
+
+float showChat::TextLine_Y_Value(int line) {
+  if (Game().isTextPro) return 0.32f * line - 0.1f;
+  return line >= 1 && line <= 5 ? 0.19f + 0.27f * line : 0;
+}
+
+Vec2 showChat::BgSize(int line) {
+  if (Game().isTextPro) return {4, 0.3f * line + 0.35f};
+  constexpr std::array kHeights{0.9f, 1.2f, 1.45f, 1.7f};
+  return {4, line >= 2 && line <= 5 ? kHeights[line - 2] : 0.65f};
+}
+
+void showChat::OnActivate() {
+  if (_chatBubble) {
+    Refresh();
+    _chatBubble->Get<Animator>().Play("0");
+  }
+  After(0.1f, &showChat::_showText);
+  Start(&showChat::_IE_autoClose);
+}
+
+void showChat::OnFirstFrame() {
+  if (!GameManager::_instance()) return;
+  _chatBubble = Instantiate("UI/" + ChatTemplateName(), Self());
+  _textObject = _chatBubble->Child(0).Child("Text");
+  _textBg = _chatBubble->Child(0).Child("bg");
+  Refresh();
+}
+
+void showChat::Refresh() {
+  if (_position) _chatBubble->SetPosition(_position->Position());
+  if (_onPlayer) _chatBubble->SetPosition(Game()._boy->Child("other/chatPosition").Position());
+  _text = Game()._array_chat.Last(_num, _text);
+}
+
+void showChat::SetBgSize(float width, float height) {
+  _textBg->Get<SpriteRenderer>().size = Vec2(width, height);
+}
+
+void showChat::_showText() {
+  if (!_textObject) return;
+  _textLength = _text;
+  std::erase(_textLength, '\r');
+  TextObject().text = _textLength;
+  FontSort([this] {
+    FitToText();
+    Start(&showChat::_IE_showText);
+  });
+}
+
+void showChat::FontSort(std::function<void()> callback) {
+  if (!TextObject().rich) return;
+  auto& processing = _textObject->GetOrAdd<framework::TextSymbolProcessing>();
+  Start(processing.SymbolProcess(TextObject(), _textLength, std::move(callback), true));
+}
+
+void showChat::FitToText() {
+  _textLength = TextObject().text;
+  const int lines = static_cast<int>(TextObject().Lines().size());
+  SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines));
+  SetBgSize(BgSize(lines).x, BgSize(lines).y);
+}
+
+Routine showChat::_IE_showText() {
+  AudioSource& typing = _chatBubble->Get<AudioSource>();
+  typing.loop = true;
+  typing.Play();
+  for (size_t end = 0; end <= _textLength.size(); ++end) {
+    if (!StartsCharacter(_textLength[end])) continue;
+    TextObject().text = _textLength.substr(0, end);
+    co_await Seconds(0.02f);
+  }
+  typing.loop = false;
+}
+
+Routine showChat::_IE_autoClose() {
+  co_await Seconds(0.01f);
+  const float reading = 2 + 0.05f * std::ranges::count_if(_text, StartsCharacter);
+  co_await Seconds(reading);
+  Self().Hide();
+}
+
+namespace {
+
+/// A bubble that holds a picture for a while.
+struct showChatPic : Component {
+  std::string _picName;
+  int _type = 0;
+  Vec2 _scale{1};
+  bool _isPlayerPosition = false;
+  float _waitingTime = 0;
+  FIELDS(_picName, _type, _scale, _isPlayerPosition, _waitingTime)
+
+  Link _chatPicbg, _chatPic;
+
+  void OnActivate() override {
+    if (!GameManager::_instance()) return;
+    if (!_chatPicbg) {
+      _chatPicbg = Instantiate(fmt::format("UI/chatPic/chatPicBg{}", _type + 1), Self());
+      _chatPic = Instantiate("UI/chatPic/chatPic" + _picName, _chatPicbg->Child(0));
+      _chatPic->SetPosition(_chatPicbg->Position());
+      _chatPicbg->SetLocalScale(_scale);
+    }
+    _chatPicbg->Show();
+    if (_isPlayerPosition)
+      _chatPicbg->SetPosition(Game()._player->Position() + Vec3(0.7f * _scale.x, 1.3f, 0));
+    Start(&showChatPic::_IE_hide);
+  }
+
+  Routine _IE_hide() {
+    co_await Seconds(_waitingTime);
+    Self().Hide();
+  }
+};
+
+COMPONENTS(showChat, showChatPic)
+
+}  // namespace
+}  // namespace interface
