@@ -1,10 +1,12 @@
 #include "translate/online_client.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "batches.h"
 #include "engine/core/commands.h"
+#include "engine/storage/files.h"
 #include "support/engine/stage.h"
 #include "support/servers/loopback_server.h"
 
@@ -63,8 +65,8 @@ TEST_F(OnlineClient, SendsASignedQuery) {
 }
 
 TEST_F(OnlineClient, KeepsEachLineWithItsTextInOneRequest) {
-  EXPECT_THAT(Translated<BaiDuTranslate>({{"a", "", "b\nc", "x\r\n", "\r", "<i>魔王</i> {name} wins"},
-                                          {{"魔王", "Demon Lord"}}}),
+  EXPECT_THAT(Translated<BaiDuTranslate>(
+                  {{"a", "", "b\nc", "x\r\n", "\r", "<i>魔王</i> {name} wins"}, {{"魔王", "Demon Lord"}}}),
               ElementsAre("A", "", "B\nC", "X\r\n", "", "<i>Demon Lord</i> {name} WINS"));
   EXPECT_EQ(service.Requests(kPath).size(), 1);
 
@@ -83,6 +85,31 @@ TEST_F(OnlineClient, SaysWhatWentWrong) {
   EXPECT_THAT(Refusal<BaiDuTranslate>(), HasSubstr("connect"));
   config.AppId.clear();
   EXPECT_EQ(Refusal<BaiDuTranslate>(), "not set: PIER_TRANSLATE_APP_ID");
+}
+
+TEST_F(OnlineClient, TheCommandPrintsMergedTranslationsOrFailsWithNone) {
+  const std::string folder = Env().data_folder;
+  ReplaceFile(folder + "/texts.json", R"(["meet 魔王 {1}", ""])");
+  ReplaceFile(folder + "/terms.json", R"({"魔王": "Demon Lord"})");
+  const auto exit_status = [&](const std::string& key) {
+    const std::string command = fmt::format(
+        "cd '{}' && PIER_TRANSLATE_URL={} PIER_TRANSLATE_APP_ID={} PIER_TRANSLATE_KEY={} "
+        "'{}' translate texts.json --glossary terms.json >out 2>log",
+        folder, service.Url(), kAppId, key, PIER_DEV);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+
+  ASSERT_EQ(exit_status(kKey), 0);
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(folder + "/out").value()),
+            nlohmann::json::array({"MEET Demon Lord {1}", ""}));
+  EXPECT_THAT(ReadFile(folder + "/log"), Optional(AllOf(HasSubstr("翻译后数量：1"), Not(HasSubstr(kKey)))));
+
+  for (const auto& [key, complaint] : {std::pair{"", "PIER_TRANSLATE_KEY"}, {"another", "Invalid Sign"}}) {
+    EXPECT_EQ(exit_status(key), 1);
+    EXPECT_EQ(ReadFile(folder + "/out"), "");
+    EXPECT_THAT(ReadFile(folder + "/log"), Optional(HasSubstr(complaint)));
+  }
 }
 
 }  // namespace
