@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/puzzles/puzzle.h"
+
+namespace arcade {
+
+using namespace puzzles;
+
+/// Shows a figure of the maze standing or walking one way. It is drawn facing left, and mirrored for the right.
+void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking);
+
+/// Shuffles round its waypoints, which are the children of its parent's second child.
+struct s88_zombie : Component {
+  float _speed = 1;
+  FIELDS(_speed)
+
+  static constexpr int kFullHealth = 3;
+  int _HP = kFullHealth;
+  Way _faceTo = Way::kUp;
+
+  bool IsAlive() const { return _HP > 0; }
+
+  void OnActivate() override { Revive(); }
+  /// Gives it all its health, and starts its round again from where it stands.
+  void Revive();
+  /// Ends its round.
+  void Halt(std::string_view pose = "downStand");
+  void TakeHit();
+
+ private:
+  void _hitColor() const;
+  Routine _IE_path();
+  Routine WalkTo(Vec2 waypoint);
+};
+
+}  // namespace arcade
