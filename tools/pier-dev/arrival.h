@@ -8,6 +8,8 @@ namespace pier_dev {
 struct Arrival {
   /// Empty for the first scene, as the game itself starts.
   std::string scene;
+  /// Switches the compliance kit on, against this host.
+  std::string backend;
 
   /// Names the options that the two share.
   void Declare(CommandLine& line, Environment& environment);
