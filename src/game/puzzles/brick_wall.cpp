@@ -1,0 +1,71 @@
+// The sea wall's ten bricks, and the two numbers that give their order.
+
+#include <array>
+#include <string>
+
+#include "game/puzzles/puzzle.h"
+
+namespace puzzles {
+namespace {
+
+constexpr int kFirstNumber = 236, kSecondNumber = 237;
+constexpr int kBricks = 10;
+/// Each pair has every digit once, since a brick that is pressed stays in.
+constexpr std::array<std::pair<int, int>, 3> kPairs{{{12548, 96073}, {36709, 52148}, {73215, 60984}}};
+
+/// Draws the pair, once in a game.
+struct s76_brickCode : Component {
+  void OnFirstFrame() override {
+    if (!GameManager::_instance()) return;
+    SceneCells& cells = Game()._save_scene;
+    if (cells[kFirstNumber] != 0) return;
+    std::tie(cells[kFirstNumber], cells[kSecondNumber]) = kPairs[RandomInt(0, std::ssize(kPairs))];
+  }
+};
+
+/// Watches the bricks that are pressed. Showing it anew starts the sequence again.
+struct s77_brickManager : Component {
+  Link _correctShow;
+  FIELDS(_correctShow)
+
+  /// The digits pressed so far, and those expected: none while no pair is drawn.
+  std::vector<std::string> _number, _password;
+
+  void OnActivate() override {
+    _number.clear();
+    _password.clear();
+    if (GameManager::_instance() && Game()._save_scene[kFirstNumber] != 0) {
+      Expect(Game()._save_scene[kFirstNumber]);
+      Expect(Game()._save_scene[kSecondNumber]);
+    }
+    Start(&s77_brickManager::_IE);
+  }
+
+  void Expect(int number) {
+    for (const char digit : std::to_string(number)) _password.emplace_back(1, digit);
+  }
+
+  void Press(const std::string& digit) {
+    if (_number.size() < kBricks) _number.push_back(digit);
+  }
+
+  Routine _IE() {
+    while (true) {
+      co_await Seconds(0.1f);
+      if (_number.size() == kBricks && _number == _password) _correctShow->Show();
+    }
+  }
+};
+
+/// Shown when the brick that is its parent, and is named by its digit, goes in.
+struct s77_brick : Component {
+  Ref<s77_brickManager> _manager;
+  FIELDS(_manager)
+
+  void OnActivate() override { _manager->Press(Self().Parent().Name()); }
+};
+
+COMPONENTS(s76_brickCode, s77_brickManager, s77_brick)
+
+}  // namespace
+}  // namespace puzzles

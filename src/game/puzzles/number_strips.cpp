@@ -1,0 +1,102 @@
+// The trunk's lock: four endless strips of digits, which slide for as long as an arrow or the stick is held.
+
+#include <algorithm>
+#include <array>
+
+#include "game/puzzles/button.h"
+
+namespace puzzles {
+namespace {
+
+constexpr int kStrips = 4;
+constexpr float kUnitsPerSecond = 1.8f;
+
+/// A stretch of a strip's local height.
+struct Span {
+  float low, high;
+  constexpr bool Holds(float height) const { return height > low && height < high; }
+};
+
+/// A strip that leaves one end of its travel comes back at the other.
+constexpr Span kTravel{-2.95f, 7};
+constexpr std::array<Span, kStrips> kOpensAt{{{0.4f, 0.85f}, {5.4f, 5.85f}, {2.4f, 2.85f}, {-1.6f, -1.15f}}};
+
+struct s27_boxBig : Puzzle {
+  /// Each strip's pair of arrows.
+  std::vector<Link> _arrow;
+  std::array<Link, kStrips> _code;
+  /// The click of choosing a strip, and an object that is shown while one slides.
+  Link _sound1, _sound2;
+  Link _successShow;
+  FIELDS(_arrow, _code, _sound1, _sound2, _successShow)
+
+  int _nowChooseCode = 0;
+  bool _success = false;
+  bool _button_Up = false, _button_Down = false;
+
+  void OnOpen() override {
+    _button_Up = _button_Down = false;
+    _nowChooseCode = 0;
+    ShowArrows(_arrow, _nowChooseCode);
+  }
+
+  void OnFrame() override {
+    if (_success) return;
+    const int push = _canClick ? ReadControls() : 0;
+    if (push != 0) Slide(*_code.at(_nowChooseCode), push);
+    ShowArrows(_arrow, _nowChooseCode);
+    _success = IsSolved();
+    _sound2->SetShown(push != 0 && !_success);
+    if (_success) _successShow->Show();
+  }
+
+  /// Lets the stick choose a strip, and answers which way the chosen one is pushed: 1 up, -1 down.
+  int ReadControls() {
+    if (!PadInHand()) return _button_Up ? 1 : -int{_button_Down};
+    if (const int step = PushedX()) {
+      _nowChooseCode = std::clamp(_nowChooseCode + step, 0, kStrips - 1);
+      Start(&s27_boxBig::_IE_canClick);
+    }
+    return PushedY();
+  }
+
+  Routine _IE_canClick() {
+    PlaySound(*_sound1);
+    co_await CoolDown(0.3f);
+  }
+
+  static void Slide(Object& strip, int push) {
+    strip.MoveTo(Vec2(strip.Position()) + Vec2(0, push * kUnitsPerSecond * Time().delta));
+    const Vec3 at = strip.LocalPosition();
+    if (at.y < kTravel.low) strip.SetLocalPosition(Vec2(at.x, kTravel.high));
+    if (at.y > kTravel.high) strip.SetLocalPosition(Vec2(at.x, kTravel.low));
+  }
+
+  bool IsSolved() const {
+    return std::ranges::equal(
+        kOpensAt, _code, [](Span span, const Link& strip) { return span.Holds(strip->LocalPosition().y); });
+  }
+};
+
+struct s27_bigBoxButton : ButtonOf<s27_boxBig> {
+  s27_bigBoxButton() : ButtonOf(Look::Tint()) {}
+
+  /// Its strip.
+  int _num = 0;
+  /// True for up.
+  bool _upOrDown = false;
+  MORE_FIELDS(ButtonOf, _num, _upOrDown)
+
+  void OnPress() override {
+    Manager()._nowChooseCode = _num;
+    HeldFlag() = true;
+  }
+  void OnRelease() override { HeldFlag() = false; }
+
+  bool& HeldFlag() const { return _upOrDown ? Manager()._button_Up : Manager()._button_Down; }
+};
+
+COMPONENTS(s27_boxBig, s27_bigBoxButton)
+
+}  // namespace
+}  // namespace puzzles
