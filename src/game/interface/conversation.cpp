@@ -1,0 +1,138 @@
+#include <charconv>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/builder.h"
+#include "game/interface/speech_bubble.h"
+
+namespace interface {
+namespace {
+
+/// Written "101" for the boy, or "stubbs 602" with the name of the object that speaks.
+struct Line {
+  explicit Line(const std::string& written) {
+    const size_t space = written.find(' ');
+    if (space != std::string::npos) speaker = written.substr(0, space);
+    id = written.substr(space + 1);
+  }
+
+  std::string speaker, id;
+};
+
+/// The nearest object of that name, looking ever further out.
+Object& Named(Object& from, const std::string& name) {
+  Object* found = nullptr;
+  for (Object* around = &from; around && !found; around = around->TryParent()) {
+    around->Walk([&](Object& each) {
+      if (!found && each.Name() == name) found = &each;
+    });
+  }
+  if (!found) throw SceneError("there is no \"{}\" to speak", name);
+  return *found;
+}
+
+/// The scene's one bubble, which goes from speaker to speaker. A new conversation cuts the last one short.
+struct Conversation : Component {
+  struct Turn {
+    Link speaker;
+    std::string id;
+  };
+
+  Ref<showChat> bubble;
+  FIELDS(bubble)
+
+  void Begin(std::vector<Turn> turns) {
+    Stop(&Conversation::Speak);
+    turns_ = std::move(turns);
+    Start(&Conversation::Speak);
+  }
+
+  void OnFrame() override { FollowSpeaker(); }
+
+ private:
+  Routine Speak() {
+    for (size_t i = 0; i < turns_.size(); ++i) {
+      speaker_ = turns_[i].speaker;
+      bubble->Self().Hide();
+      bubble->_num = turns_[i].id;
+      FollowSpeaker();
+      bubble->Self().Show();
+      MoveLips();
+      while (bubble->Self().IsShown()) co_await NextFrame();
+    }
+  }
+
+  /// Only those who have nothing else to do.
+  void MoveLips() const {
+    Animator* animator = speaker_->TryGet<Animator>();
+    const bool at_ease = animator && (animator->State() == "idle" || animator->State() == "perch");
+    if (at_ease) animator->Trigger("talk");
+  }
+
+  void FollowSpeaker() const {
+    if (!speaker_) return;
+    const Object* mouth = speaker_->TryChild("other/chatPosition");
+    if (!mouth) mouth = speaker_->TryChild("chatPosition");
+    constexpr Vec2 kLowest(-7.3f, -4.5f), kHighest(7.3f, 3.4f);
+    bubble->Self().MoveTo(glm::clamp(Vec2((mouth ? *mouth : *speaker_).Position()), kLowest, kHighest));
+  }
+
+  std::vector<Turn> turns_;
+  Link speaker_;
+};
+
+/// Has some lines spoken, one after another, while the game goes on.
+struct Say : Component {
+  std::vector<std::string> lines;
+  FIELDS(lines)
+
+  void Check() const override {
+    for (const std::string& written : lines) {
+      const Line line(written);
+      CheckTextId(kChatTable, line.id);
+      if (!line.speaker.empty() && line.speaker != "dog") Named(Self(), line.speaker);
+    }
+  }
+
+  void OnActivate() override {
+    if (!GameManager::_instance()) return;
+    std::vector<Conversation::Turn> turns;
+    for (const std::string& written : lines) {
+      const Line line(written);
+      turns.push_back({Speaker(line.speaker), line.id});
+    }
+    Find("conversation").Get<Conversation>().Begin(std::move(turns));
+  }
+
+  Link Speaker(const std::string& name) const {
+    if (name.empty()) return Game()._boy;
+    return name == "dog" ? Game()._dog : Link(Named(Self(), name));
+  }
+};
+
+/// Sends pictures flying from its own position into the bag.
+struct ItemFlight : Component {
+  std::vector<int> items;
+  /// A further picture, for an item that only the running game knows.
+  Ref<SpriteRenderer> picture;
+  FIELDS(items, picture)
+
+  void OnActivate() override {
+    Vec2 from = Self().Position();
+    for (const int item : items) {
+      Launch(Sprite::Named(fmt::format("UI/itemsIcon/{}", item)), from);
+      from += Vec2(-1, 0.4f);
+    }
+    if (picture) Launch(picture->sprite, from);
+  }
+
+  static void Launch(const Sprite& sprite, Vec2 from) {
+    Object& flight = Instantiate("flyingItem");
+    flight.MoveTo(from);
+    flight.Child("picture").Get<SpriteRenderer>().sprite = sprite;
+  }
+};
+
+COMPONENTS(Conversation, Say, ItemFlight)
+
+}  // namespace
+}  // namespace interface
