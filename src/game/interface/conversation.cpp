@@ -1,6 +1,5 @@
-#include <charconv>
-
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
 #include "game/interface/speech_bubble.h"
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/agent.h"
 #include "engine/scene/builder.h"
