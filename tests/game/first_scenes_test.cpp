@@ -65,7 +65,7 @@ TEST_F(FirstScenes, LightTheLampFreeTheDogAndOpenTheGate) {
   Click("Canvas/option/0");
   Click("Canvas/option/2");
   Click("Canvas/headIcon/dog");
-  Use("rope");
+  Use("latchRope");
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[6] == 1; }, 10));
   ASSERT_TRUE(IsFreeIn("2"));
   EXPECT_TRUE(Game().IsBoyPlaying());
