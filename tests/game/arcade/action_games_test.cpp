@@ -1,0 +1,96 @@
+#include "engine/text/label.h"
+#include "game/state/game_manager.h"
+#include "support/engine/stage.h"
+
+namespace {
+
+using namespace state;
+
+/// Opens a game beside a bare game manager. Every game has a hidden "game" object, which is then shown.
+struct ActionGame : testing::Test {
+  void Open(const std::string& objects) {
+    stage.Open(R"(
+- define: mover
+  with:
+    - Body: {gravity_scale: 0}
+    - Animator: {states: {stand: {}, run: {}, walk: {}, jump: {}, hurt: {}, finish: {}, hit: {}, crash: {}, readyRun: {}, driveCrash: {}}}
+- {name: manager, with: [GameManager]}
+- {use: mover, name: boy}
+- {name: sound, with: [AudioSource: {clip: tick, play_on_activate: false}]}
+- {each: {n: [won, lost, effect]}, name: $n, active: false}
+)" + objects);
+    stage["manager"].Get<GameManager>().BecomeInstance();
+    Game()._boy = stage["boy"];
+    stage["game"].Show();
+  }
+  bool Shows(std::string_view name, float within) {
+    return stage.RunUntil([&] { return stage[name].IsShown(); }, within);
+  }
+
+  testing_support::Stage stage;
+};
+
+std::string Duel(const std::string& weak_side, const std::string& bumper) {
+  return fmt::format(R"(
+- {{each: {{n: [car, bossCar], x: [4, -4]}}, use: mover, name: $n, at: [$x, 0]}}
+- {{name: talk, children: [{{each: {{i: 0..2}}, name: $i, children: [{{name: light}}]}}]}}
+- {{name: {0}, with: [Body: {{kinematic: true}}, BoxCollider: {{trigger: true}}]}}
+- {{name: {1}, with: [BoxCollider: {{trigger: true}}, s34_2_carCollider: {{_gameManager: /game}}]}}
+- name: game
+  active: false
+  with:
+    - s34_2_gameManager: {{_car: /car, _bossCar: /bossCar, _boss: /boy, _rocker: /effect, _bossTalk: [/talk, /talk, /talk],
+        _cameraShock: /effect, _showBlack: /effect, _scoringLight: /talk, _sound_gameStart: /effect,
+        _sound_score: /effect, _sound_bgm: /sound, _winShow: /won, _skipGame: /lost}}
+)",
+                     weak_side, bumper);
+}
+
+TEST_F(ActionGame, ThreeRamsWinTheDuel) {
+  Open(Duel("bossHurt", "carHit"));
+  EXPECT_FALSE(Shows("won", 26));
+  EXPECT_TRUE(Shows("won", 4));
+  EXPECT_FALSE(stage["game"].IsShown());
+}
+
+TEST_F(ActionGame, TheThirdLostDuelOffersToSkip) {
+  Open(Duel("carHurt", "bossHit"));
+  ASSERT_TRUE(Shows("lost", 90));
+  EXPECT_EQ(Game()._save_scene[307], 9);
+  EXPECT_FALSE(stage["won"].IsShown());
+}
+
+TEST_F(ActionGame, TheCatRestartsAtAnEdgeAndWinsAtTheEnd) {
+  Open(R"(
+- use: mover
+  name: s56_cat
+  with: [CircleCollider, s56_game_catCollider: {_manager: /game}]
+  children: [{name: other, children: [{name: catBody, with: [BoxCollider]}]}]
+- {each: {n: [edge, end], x: [10, 20]}, name: $n, at: [$x, 0], with: [BoxCollider: {trigger: true}]}
+- {each: {n: [minutes, seconds, camera, start]}, name: $n, with: [Label]}
+- name: game
+  active: false
+  with:
+    - s56_gameManager: {_cat: /s56_cat, _camera: /camera, _bg: /effect, _building: /effect, _startAction: /effect,
+        _catStartPosition: /start, _sound_jump: /sound, _sound_bgm: /sound, _sound_dead: /sound, _sound_win: /sound,
+        _fireworks: /effect, _winText: /won, _timeText_minute: /minutes, _timeText_second: /seconds,
+        _button: /effect, _trap: /effect}
+)");
+  const auto clock = [&] { return stage["minutes"].Get<Label>().text + stage["seconds"].Get<Label>().text; };
+  stage.Run(65.5f);
+  EXPECT_EQ(clock(), "0100");
+
+  stage["s56_cat"].MoveTo({10, 0});
+  stage.Run(1);
+  EXPECT_EQ(clock(), "0000");
+  EXPECT_NEAR(stage["s56_cat"].Position().x, 0, 0.01f);
+
+  stage["s56_cat"].MoveTo({20, 0});
+  ASSERT_TRUE(Shows("won", 2));
+  EXPECT_EQ(Game()._save_scene[173], 2);
+  stage.Run(5.5f);
+  EXPECT_EQ(Game()._save_scene[309], 1);
+  EXPECT_FALSE(stage["game"].IsShown());
+}
+
+}  // namespace
