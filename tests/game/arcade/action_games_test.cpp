@@ -1,4 +1,6 @@
+#include "engine/physics/body.h"
 #include "engine/text/label.h"
+#include "engine/ui/pointer_listener.h"
 #include "game/state/game_manager.h"
 #include "support/engine/stage.h"
 
@@ -13,14 +15,15 @@ struct ActionGame : testing::Test {
 - define: mover
   with:
     - Body: {gravity_scale: 0}
-    - Animator: {states: {stand: {}, run: {}, walk: {}, jump: {}, hurt: {}, finish: {}, hit: {}, crash: {}, readyRun: {}, driveCrash: {}}}
+    - Animator: {states: {stand: {}, run: {}, walk: {}, jump: {}, hurt: {}, finish: {}, hit: {}, crash: {}, readyRun: {}, driveCrash: {},
+        start: {}, claw: {}, putDown: {}, hitFire: {}, rideHit: {}, "1": {}}}
 - {name: manager, with: [GameManager]}
-- {use: mover, name: boy}
+- {use: mover, name: boy, with: [CircleCollider: {radius: 0.01}, Agent], at: [0, 50]}
 - {name: sound, with: [AudioSource: {clip: tick, play_on_activate: false}]}
 - {each: {n: [won, lost, effect]}, name: $n, active: false}
 )" + objects);
     stage["manager"].Get<GameManager>().BecomeInstance();
-    Game()._boy = stage["boy"];
+    Game()._boy = Game()._dog = stage["boy"];
     stage["game"].Show();
   }
   bool Shows(std::string_view name, float within) {
@@ -91,6 +94,51 @@ TEST_F(ActionGame, TheCatRestartsAtAnEdgeAndWinsAtTheEnd) {
   stage.Run(5.5f);
   EXPECT_EQ(Game()._save_scene[309], 1);
   EXPECT_FALSE(stage["game"].IsShown());
+}
+
+TEST_F(ActionGame, TheClawDropsOnceAndGivesTheDollBack) {
+  Open(R"(
+- {use: mover, name: claw, children: [{name: grab, at: [0, 3], active: false, with: [up_toPosition]}]}
+- {use: mover, name: doll, at: [0.3, -1]}
+- {name: shot, with: [s30_button: {_manager: /game}]}
+- name: game
+  active: false
+  with: [s30_control: {_claw: /claw, _clawPosition: /claw/grab, _doll: [/doll], _button: /effect, _catchPlayer: /won}]
+)");
+  for (int press = 0; press < 2; ++press) {
+    stage["shot"].Get<PointerListener>().OnPointerDown({});
+    stage["shot"].Get<PointerListener>().OnPointerUp({});
+  }
+  EXPECT_EQ(Game()._save_scene[76], 1);
+  EXPECT_FALSE(Game()._playerInAction);
+  stage.Run(7);
+  EXPECT_NEAR(stage["doll"].Position().y, 3, 0.01f);
+  stage.Run(6);
+  EXPECT_LT(Distance(stage["doll"].Position(), {0.3f, -1}), 0.01f);
+  EXPECT_LE(stage["claw"].Position().x, -3.85f);
+  EXPECT_FALSE(stage["game"].IsShown() || stage["won"].IsShown());
+}
+
+TEST_F(ActionGame, AFireEndsTheRideAndTheFlagBehindItNoLongerCounts) {
+  Open(R"(
+- {each: {n: [stands, jumper]}, use: mover, name: $n, at: [0, 9]}
+- {use: mover, name: tiger, with: [BoxCollider: {trigger: true}, s75_tigerBodyCollider: {_manager: /game}]}
+- use: mover
+  name: course
+  children:
+    - name: fire
+      children: [{each: {n: [fireCollider, flagCollider], x: [5, 7]}, name: $n, at: [$x, 0], with: [BoxCollider: {trigger: true}]}]
+- name: game
+  active: false
+  with: [s75_manager: {_tigerMove: /jumper, _tiger: /tiger, _floor: /course, _bg: /stands, _successShow: /won, _faildShow: /lost}]
+  children: [{name: controls}]
+)");
+  stage.Run(3.5f);
+  EXPECT_FALSE(stage["game/controls"].IsShown());
+  EXPECT_LT(stage["course"].Position().x, -7);
+  EXPECT_EQ(stage["course"].Get<Body>().velocity.x, 0);
+  EXPECT_TRUE(Shows("lost", 1));
+  EXPECT_FALSE(Shows("won", 5));
 }
 
 }  // namespace
