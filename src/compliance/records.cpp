@@ -9,11 +9,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <class T>
-concept IsRecord = requires(T& record, FieldList& list) { record.ListFields(list); };
+concept IsRecord = requires(T& record, FieldList& list) {
+  record.ListFields(list);
+};
 template <class T>
-concept IsOptional = requires(T& value) { value.has_value(); };
+concept IsOptional = requires(T& value) {
+  value.has_value();
+};
 template <class T>
-concept IsList = requires(T& list) { list.emplace_back(); };
+concept IsList = requires(T& list) {
+  list.emplace_back();
+};
 
 void ForEachMember(IsRecord auto& record, auto visit) {
   record.VisitMembers([&](std::string_view names, auto&... members) {

@@ -10,11 +10,9 @@
 // durations are in seconds.
 
 /// Names a record's members, in their order on the wire, for JSON and for scene files alike.
-#define RECORD(...)                            \
-  FIELDS(__VA_ARGS__)                          \
-  void VisitMembers(auto&& visit) {            \
-    visit(#__VA_ARGS__, __VA_ARGS__);          \
-  }
+#define RECORD(...)   \
+  FIELDS(__VA_ARGS__) \
+  void VisitMembers(auto&& visit) { visit(#__VA_ARGS__, __VA_ARGS__); }
 
 namespace compliance {
 

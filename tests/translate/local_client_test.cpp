@@ -82,8 +82,9 @@ TEST(LocalClient, ReadsWholeRepliesOverOneConnection) {
   const testing_support::Stage stage;
   const LocalTranslator translator(InCapitals);
 
-  EXPECT_THAT(Translated<GoogleTranslate>({{"a\nb", "", "\"}}\\", "<i>魔王</i> wins"}, {{"魔王", "Demon Lord"}}}),
-              ElementsAre("A\nB", "", "\"}}\\", "<i>Demon Lord</i> WINS"));
+  EXPECT_THAT(
+      Translated<GoogleTranslate>({{"a\nb", "", "\"}}\\", "<i>魔王</i> wins"}, {{"魔王", "Demon Lord"}}}),
+      ElementsAre("A\nB", "", "\"}}\\", "<i>Demon Lord</i> WINS"));
   EXPECT_TRUE(Translated<GoogleTranslate>({{std::string(100'000, 'x')}}).at(0) == std::string(100'000, 'X'));
   EXPECT_EQ(translator.connections, 1);
 }

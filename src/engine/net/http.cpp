@@ -14,7 +14,8 @@ class Switchboard {
   }
 
   void Add(Exchange& exchange) {
-    if (curl_multi_add_handle(multi_.get(), exchange.Handle()) != CURLM_OK) exchange.Finish(CURLE_FAILED_INIT);
+    if (curl_multi_add_handle(multi_.get(), exchange.Handle()) != CURLM_OK)
+      exchange.Finish(CURLE_FAILED_INIT);
   }
   void Remove(Exchange& exchange) { curl_multi_remove_handle(multi_.get(), exchange.Handle()); }
 

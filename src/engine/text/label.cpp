@@ -91,7 +91,9 @@ std::optional<Box> Label::Bounds() const {
   return Box{glm::mix(lines.min, room.min, limited), glm::mix(lines.max, room.max, limited)};
 }
 
-Vec2 Label::ToLayout(Vec2 local) const { return (local - TextBox().At({0, 1})) * kFlip / DesignPixel(Self()); }
+Vec2 Label::ToLayout(Vec2 local) const {
+  return (local - TextBox().At({0, 1})) * kFlip / DesignPixel(Self());
+}
 
 std::optional<std::string> Label::LinkAt(Vec2 local) const { return Layout().LinkAt(ToLayout(local)); }
 
@@ -140,7 +142,8 @@ void Label::Draw(Painter& painter) const {
   if (!painting.texture) return;
   // The picture holds the colours, since the outline and coloured words have their own.
   painter.SetColor({1, 1, 1, color.a});
-  painter.DrawSharp(painting.texture, {corner + painting.place.min * pixel, corner + painting.place.max * pixel});
+  painter.DrawSharp(painting.texture,
+                    {corner + painting.place.min * pixel, corner + painting.place.max * pixel});
 }
 
 COMPONENTS(Label)

@@ -26,7 +26,8 @@ bool IsOpenAt(const Object& object, Vec2 screen) {
   for (const Component& component : object.Components()) {
     const auto* group = component.IsActive() ? dynamic_cast<const DrawGroup*>(&component) : nullptr;
     if (!group) continue;
-    if (const auto* fading = dynamic_cast<const CanvasGroup*>(group); fading && !fading->pressable) return false;
+    if (const auto* fading = dynamic_cast<const CanvasGroup*>(group); fading && !fading->pressable)
+      return false;
     group->Apply(context);
   }
   return !context.clip || context.clip->Contains(ScreenToLocal(object, screen));
@@ -55,7 +56,8 @@ std::vector<Box> PressableBoxes(Object& object) {
   const auto add = [&](const std::vector<Vec2>& points, float radius) {
     if (points.empty()) return;
     Box box{points[0], points[0]};
-    for (const Vec2 point : points) box = {glm::min(box.min, point - radius), glm::max(box.max, point + radius)};
+    for (const Vec2 point : points)
+      box = {glm::min(box.min, point - radius), glm::max(box.max, point + radius)};
     boxes.push_back(box);
   };
   if (object.TryGetAbove<Canvas>()) {

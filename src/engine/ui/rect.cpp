@@ -12,11 +12,11 @@ struct NamedAnchors {
 
 constexpr Anchors Point(float x, float y) { return {{x, y}, {x, y}}; }
 
-constexpr NamedAnchors kNamedAnchors[] = {
-    {"topLeft", Point(0, 1)},    {"top", Point(0.5f, 1)},       {"topRight", Point(1, 1)},
-    {"left", Point(0, 0.5f)},    {"center", Point(0.5f, 0.5f)}, {"right", Point(1, 0.5f)},
-    {"bottomLeft", Point(0, 0)}, {"bottom", Point(0.5f, 0)},    {"bottomRight", Point(1, 0)},
-    {"fill", {{0, 0}, {1, 1}}}};
+constexpr NamedAnchors kNamedAnchors[] = {{"topLeft", Point(0, 1)},      {"top", Point(0.5f, 1)},
+                                          {"topRight", Point(1, 1)},     {"left", Point(0, 0.5f)},
+                                          {"center", Point(0.5f, 0.5f)}, {"right", Point(1, 0.5f)},
+                                          {"bottomLeft", Point(0, 0)},   {"bottom", Point(0.5f, 0)},
+                                          {"bottomRight", Point(1, 0)},  {"fill", {{0, 0}, {1, 1}}}};
 
 }  // namespace
 
@@ -38,7 +38,9 @@ Box Rect::ParentBox() const {
   return frame ? frame->FrameBox() : Box{};
 }
 
-Vec2 Rect::Extent() const { return anchor ? size + (anchor->max - anchor->min) * ParentBox().Extent() : size; }
+Vec2 Rect::Extent() const {
+  return anchor ? size + (anchor->max - anchor->min) * ParentBox().Extent() : size;
+}
 
 Box Rect::FrameBox() const { return Box::Around(Extent(), pivot); }
 

@@ -32,7 +32,8 @@ void ScrollView::ScrollTo(float offset) {
   if (!thumb) return;
   thumb->SetShown(range > 0);
   const Box grip = BoxOf(*thumb).value_or(Box{});
-  if (range > 0) SetHeight(*thumb, glm::mix(view.max.y - grip.max.y, view.min.y - grip.min.y, offset_ / range));
+  if (range > 0)
+    SetHeight(*thumb, glm::mix(view.max.y - grip.max.y, view.min.y - grip.min.y, offset_ / range));
 }
 
 void ScrollView::Check() const {

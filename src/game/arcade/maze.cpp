@@ -1,4 +1,5 @@
-// Barnacle Maze, the game on the keeper's television: past the zombies and a rock to the chest, on nine bullets.
+// Barnacle Maze, the game on the keeper's television: past the zombies and a rock to the chest, on nine
+// bullets.
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -17,7 +18,8 @@ constexpr Vec3 kEntrance{0, -1.45f, -0.1f};
 constexpr Vec2 kCameraLead{0, 1};
 
 Way HeldKeyWay() {
-  constexpr std::pair<int, Way> kKeys[]{{'w', Way::kUp}, {'s', Way::kDown}, {'a', Way::kLeft}, {'d', Way::kRight}};
+  constexpr std::pair<int, Way> kKeys[]{
+      {'w', Way::kUp}, {'s', Way::kDown}, {'a', Way::kLeft}, {'d', Way::kRight}};
   for (const auto& [key, way] : kKeys) {
     if (InputManager::GetKey(key)) return way;
   }
@@ -48,14 +50,15 @@ struct s88_gameManager : Puzzle {
   /// The pool of hit effects.
   Link _effect_hit;
   Link _map_rock;
-  FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera, _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit, _map_rock)
+  FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera,
+         _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit,
+         _map_rock)
 
   bool _gameStart = false, _playerCanMove = false, _canShot = false;
   Way _playerFaceTo = Way::kUp;
   bool _playerWalk = false, _walkButtonDown = false;
   int _bulletNum = kBullets;
   int _rockHP = kRockHits;
-
 
   void OnOpen() override { _v_start1(); }
 
@@ -216,7 +219,8 @@ struct s88_gameManager : Puzzle {
 
   void SetBullets(int count) {
     _bulletNum = count;
-    for (int icon = 0; icon < _UI_bullet->ChildCount(); ++icon) _UI_bullet->Child(icon).SetShown(icon < count);
+    for (int icon = 0; icon < _UI_bullet->ChildCount(); ++icon)
+      _UI_bullet->Child(icon).SetShown(icon < count);
   }
 
   void ShowRock() const { _map_rock->Get<Animator>().Play(std::to_string(kRockHits - _rockHP)); }
@@ -232,7 +236,8 @@ struct MazePiece : Base {
   FIELDS(_gameManager)
 
   s88_gameManager& Maze() const {
-    s88_gameManager* found = _gameManager ? _gameManager.get() : this->Self().template TryGetAbove<s88_gameManager>();
+    s88_gameManager* found =
+        _gameManager ? _gameManager.get() : this->Self().template TryGetAbove<s88_gameManager>();
     if (!found) throw SceneError("no _gameManager, and no s88_gameManager above");
     return *found;
   }

@@ -6,7 +6,8 @@ namespace arcade {
 
 using namespace puzzles;
 
-/// Shows a figure of the maze standing or walking one way. It is drawn facing left, and mirrored for the right.
+/// Shows a figure of the maze standing or walking one way. It is drawn facing left, and mirrored for the
+/// right.
 void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking);
 
 /// Shuffles round its waypoints, which are the children of its parent's second child.

@@ -40,7 +40,8 @@ void ChooseNextHint(GameManager& game) {
 
 void MarkChosenHint(const GameManager& game) {
   for (const Link& hint : game._tipsList) {
-    if (hint && hint->ChildCount() > 0) hint->Child(0).Child(0).Child(0).SetShown(game.UsesPad() && hint == game._chooseTips);
+    if (hint && hint->ChildCount() > 0)
+      hint->Child(0).Child(0).Child(0).SetShown(game.UsesPad() && hint == game._chooseTips);
   }
 }
 

@@ -18,7 +18,8 @@ int NumberOn(const Object& label) {
   const std::string& text = TextOf(label);
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) throw SceneError("\"{}\" is no whole number", text);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw SceneError("\"{}\" is no whole number", text);
   return number;
 }
 

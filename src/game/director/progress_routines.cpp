@@ -16,7 +16,20 @@ struct Gift {
   int item;
 };
 
-constexpr std::array<Gift, 14> kGifts{{{4, 52}, {6, 94}, {8, 90}, {9, 95}, {10, 101}, {12, 106}, {13, 107}, {14, 110}, {17, 108}, {18, 117}, {19, 121}, {20, 123}, {21, 127}, {22, 128}}};
+constexpr std::array<Gift, 14> kGifts{{{4, 52},
+                                       {6, 94},
+                                       {8, 90},
+                                       {9, 95},
+                                       {10, 101},
+                                       {12, 106},
+                                       {13, 107},
+                                       {14, 110},
+                                       {17, 108},
+                                       {18, 117},
+                                       {19, 121},
+                                       {20, 123},
+                                       {21, 127},
+                                       {22, 128}}};
 
 /// Gets the boy ready to take what the dog has in his mouth.
 void PrepareHandOver(GameManager& game, const Object& dog_items) {
@@ -73,7 +86,8 @@ Routine GameDirector::_IE_update3() {
   GameManager& game = Game();
   while (true) {
     co_await Seconds(10);
-    if (InPlayScene() && game._playerCanMove() && game._save_game[flag::kSavingBlocked] == 0) game._void_save("0");
+    if (InPlayScene() && game._playerCanMove() && game._save_game[flag::kSavingBlocked] == 0)
+      game._void_save("0");
   }
 }
 

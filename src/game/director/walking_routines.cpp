@@ -81,7 +81,8 @@ Routine GameDirector::_IE_update4() {
     if (!Game()._playerCanMove()) continue;
     const auto prints = TakeFootprints();
     // A walk that begins in the last moment of the half second has not stalled.
-    const std::array walking{prints[0].actor.Get<Agent>().HasDestination(), prints[1].actor.Get<Agent>().HasDestination()};
+    const std::array walking{prints[0].actor.Get<Agent>().HasDestination(),
+                             prints[1].actor.Get<Agent>().HasDestination()};
     co_await Seconds(0.5f);
     for (size_t i = 0; i < prints.size() && Game()._playerCanMove(); ++i) {
       Agent& agent = prints[i].actor.Get<Agent>();

@@ -26,7 +26,8 @@ struct UI_menu : Panel {
     _button->Child("achievement").SetShown(Game()._showAchievement);
     for (Object& entry : _button->Children()) {
       if (!entry.IsShown()) continue;
-      entry.SetLocalPosition(Vec2(entry.LocalPosition().x, kTop - kSpacing * static_cast<float>(_allButton.size())));
+      entry.SetLocalPosition(
+          Vec2(entry.LocalPosition().x, kTop - kSpacing * static_cast<float>(_allButton.size())));
       _allButton.emplace_back(entry);
     }
   }
@@ -64,7 +65,8 @@ struct canSave : Component {
   FIELDS(_enCanSave, _enCantSave)
 
   void OnActivate() override {
-    if (GameManager::_instance() && (_enCanSave || _enCantSave)) Game()._save_game[flag::kSavingBlocked] = _enCantSave;
+    if (GameManager::_instance() && (_enCanSave || _enCantSave))
+      Game()._save_game[flag::kSavingBlocked] = _enCantSave;
   }
 };
 

@@ -31,8 +31,8 @@ struct UI_setting : Panel {
   Link _window_icon, _bg;
   Link _resolution_object_x, _resolution_object_y;
   Link _sound1;
-  FIELDS(_bgm, _sound, _resolution, _language, _window, _window_icon, _bg, _resolution_object_x, _resolution_object_y,
-         _sound1)
+  FIELDS(_bgm, _sound, _resolution, _language, _window, _window_icon, _bg, _resolution_object_x,
+         _resolution_object_y, _sound1)
 
   /// The rows, in the pad's order.
   std::vector<Link> _button;
@@ -42,7 +42,8 @@ struct UI_setting : Panel {
 
   void OnOpen() override {
     const bool desktop = Env().platform == Platform::kDesktop;
-    _button = desktop ? std::vector{_bgm, _sound, _resolution, _language, _window} : std::vector{_bgm, _sound, _language};
+    _button = desktop ? std::vector{_bgm, _sound, _resolution, _language, _window}
+                      : std::vector{_bgm, _sound, _language};
     _resolution->SetShown(desktop);
     _window->SetShown(desktop);
     _bg->SetLocalScale(Vec2(1, desktop ? 1 : 0.5f));
@@ -114,7 +115,8 @@ struct UI_setting : Panel {
   /// One step larger, and after the last that of the display.
   void _lastResolution() {
     const Screen& screen = Shared<Screen>();
-    const auto larger = std::ranges::upper_bound(kResolutions, screen.size.x, {}, [](Size size) { return size.x; });
+    const auto larger =
+        std::ranges::upper_bound(kResolutions, screen.size.x, {}, [](Size size) { return size.x; });
     if (larger != kResolutions.end()) return Resize(*larger);
     Resize(screen.size.x < screen.display_size.x ? screen.display_size : screen.size);
   }
@@ -165,7 +167,8 @@ struct UI_language : Panel {
   }
 };
 
-COMPONENTS(UI_setting, UI_setting_button_resolution, UI_setting_button_window, UI_setting_button_language, UI_language)
+COMPONENTS(UI_setting, UI_setting_button_resolution, UI_setting_button_window, UI_setting_button_language,
+           UI_language)
 
 }  // namespace
 }  // namespace interface

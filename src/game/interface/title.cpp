@@ -66,7 +66,9 @@ struct start_button : Component, PointerListener {
   Link _buttonChooseBg;
   FIELDS(_buttonName, _showObject, _buttonChooseBg)
 
-  static bool IsCovered() { return Game()._settingOpen || Game()._exitGameOpen || Game()._UI_language->IsActive(); }
+  static bool IsCovered() {
+    return Game()._settingOpen || Game()._exitGameOpen || Game()._UI_language->IsActive();
+  }
 
   void OnPointerDown(const PointerEvent&) override { _mouseDown(); }
 

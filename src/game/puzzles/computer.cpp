@@ -24,7 +24,8 @@ struct s89_computerManager : Puzzle {
   /// The children of the viewer's first child are the pictures, in the order of the file icons.
   Link _window_myComputer, _window_myFile, _window_detail;
   Link _sound_click;
-  FIELDS(_mouse, _closeButton, _login, _code, _loginCode, _codePic, _wrongCodeWindow, _loginSuccessSound, _window_myComputer, _window_myFile, _window_detail, _sound_click)
+  FIELDS(_mouse, _closeButton, _login, _code, _loginCode, _codePic, _wrongCodeWindow, _loginSuccessSound,
+         _window_myComputer, _window_myFile, _window_detail, _sound_click)
   ACTIONS(&s89_computerManager::clickShowFileWindow)
 
   State _state = kDesktop;

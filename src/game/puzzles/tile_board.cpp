@@ -49,7 +49,8 @@ int Pushed(int post, Way way) {
 
 std::optional<int> Landing(const Board& board, int post) {
   std::optional<int> landing;
-  for (int depth = 0; depth < kSide && !board[TileOnLine(post, depth)]; ++depth) landing = TileOnLine(post, depth);
+  for (int depth = 0; depth < kSide && !board[TileOnLine(post, depth)]; ++depth)
+    landing = TileOnLine(post, depth);
   return landing;
 }
 

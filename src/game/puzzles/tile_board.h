@@ -34,7 +34,8 @@ Way Aim(int post);
 /// Where a push takes the arrow: along its side and round the corners, or straight across the board.
 int Pushed(int post, Way way);
 
-/// The tile that a shot fills: the last free one before the first that is filled. None if the way in is blocked.
+/// The tile that a shot fills: the last free one before the first that is filled. None if the way in is
+/// blocked.
 std::optional<int> Landing(const Board& board, int post);
 
 }  // namespace puzzles::tiles

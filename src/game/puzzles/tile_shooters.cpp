@@ -1,4 +1,5 @@
-// The two machines on which a picture is built by shooting tiles: the key cutter and the robot's remote control.
+// The two machines on which a picture is built by shooting tiles: the key cutter and the robot's remote
+// control.
 
 #include <algorithm>
 
@@ -68,7 +69,8 @@ struct TileShooter : Puzzle {
     // The distance is taken along the line of flight, so a tile that a slow frame has carried past stops too.
     const Vec2 heading = Direction(_squareMove->Position(), tile.Position());
     _squareMove->Get<Body>().velocity = heading * kSpeed;
-    while (glm::dot(Vec2(tile.Position() - _squareMove->Position()), heading) > kNear) co_await Seconds(0.05f);
+    while (glm::dot(Vec2(tile.Position() - _squareMove->Position()), heading) > kNear)
+      co_await Seconds(0.05f);
     _squareMove->Hide();
     tile.Show();
   }
@@ -154,7 +156,8 @@ struct s90_remotesCode : TileShooter {
   /// The numbers of its tiles.
   std::vector<int> _correctPattern;
   Link _successShow;
-  FIELDS(_arrow, _arrowPosition, _square, _squareMove, _sound_click, _sound_success, _close, _correctPattern, _successShow)
+  FIELDS(_arrow, _arrowPosition, _square, _squareMove, _sound_click, _sound_success, _close, _correctPattern,
+         _successShow)
 
   void Click() const override { PlaySound(*_sound_click); }
 

@@ -58,13 +58,31 @@ struct Cue : Component {
   }
 };
 
-constexpr std::array<std::string_view, 25> kCues{
-    "boyTrigger_fall", "boyTrigger_HalfSquat", "boyTrigger_jumpHook", "boyTrigger_look", "boyTrigger_lookDown",
-    "boyTrigger_lookUp", "boyTrigger_lookUp2", "boyTrigger_roll", "boyTrigger_ropeStand", "boyTrigger_ropeWalk",
-    "boyTrigger_ropeWalkFallLeft", "boyTrigger_ropeWalkFallRight", "boyTrigger_squatLookDown",
-    "boyTrigger_squatStand", "boyTrigger_stand", "boyTrigger_talkUpward", "boyTrigger_think", "boyTrigger_think2",
-    "dogTrigger_biteRope", "dogTrigger_lookUp", "dogTrigger_stand",
-    "dogAnima_barking", "dogAnima_jump", "dogAnima_jumpUp", "dogAnima_stand"};
+constexpr std::array<std::string_view, 25> kCues{"boyTrigger_fall",
+                                                 "boyTrigger_HalfSquat",
+                                                 "boyTrigger_jumpHook",
+                                                 "boyTrigger_look",
+                                                 "boyTrigger_lookDown",
+                                                 "boyTrigger_lookUp",
+                                                 "boyTrigger_lookUp2",
+                                                 "boyTrigger_roll",
+                                                 "boyTrigger_ropeStand",
+                                                 "boyTrigger_ropeWalk",
+                                                 "boyTrigger_ropeWalkFallLeft",
+                                                 "boyTrigger_ropeWalkFallRight",
+                                                 "boyTrigger_squatLookDown",
+                                                 "boyTrigger_squatStand",
+                                                 "boyTrigger_stand",
+                                                 "boyTrigger_talkUpward",
+                                                 "boyTrigger_think",
+                                                 "boyTrigger_think2",
+                                                 "dogTrigger_biteRope",
+                                                 "dogTrigger_lookUp",
+                                                 "dogTrigger_stand",
+                                                 "dogAnima_barking",
+                                                 "dogAnima_jump",
+                                                 "dogAnima_jumpUp",
+                                                 "dogAnima_stand"};
 
 void RegisterCues() {
   static std::array<ComponentType, kCues.size()> types;

@@ -6,7 +6,9 @@
 namespace stagecraft {
 
 /// The boy if he is named, else the dog if he is, else the one under control.
-inline Object& OneActor(bool boy, bool dog) { return *(boy ? Game()._boy : dog ? Game()._dog : Game()._player); }
+inline Object& OneActor(bool boy, bool dog) {
+  return *(boy ? Game()._boy : dog ? Game()._dog : Game()._player);
+}
 
 /// Calls `act(Object&)` on each character that is named.
 template <class Act>

@@ -94,7 +94,8 @@ struct dogFollow : Component {
   FIELDS(_enFollow, _enNoFollow, _disFollow)
 
   void OnActivate() override {
-    if (GameManager::_instance() && (_enFollow || _enNoFollow)) Game()._save_game[flag::kDogStays] = _enNoFollow ? 1 : 0;
+    if (GameManager::_instance() && (_enFollow || _enNoFollow))
+      Game()._save_game[flag::kDogStays] = _enNoFollow ? 1 : 0;
   }
   void OnDeactivate() override {
     if (GameManager::_instance() && _disFollow) Game()._save_game[flag::kDogStays] = 0;
@@ -111,7 +112,9 @@ struct playerMaskClose : Component {
   FIELDS(_enClose, _disShow)
 };
 
-COMPONENTS(playerInAction, playerCollider, playerSpeed, playerSpeed0, chooseBoy, chooseDog, dogShow, dogFollow, dogGetItems, PlayerColliderHide, PlayerColliderShow, whenCantMoveShowBoyCollider, playerMaskClose)
+COMPONENTS(playerInAction, playerCollider, playerSpeed, playerSpeed0, chooseBoy, chooseDog, dogShow,
+           dogFollow, dogGetItems, PlayerColliderHide, PlayerColliderShow, whenCantMoveShowBoyCollider,
+           playerMaskClose)
 
 }  // namespace
 }  // namespace stagecraft

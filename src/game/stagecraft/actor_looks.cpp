@@ -50,7 +50,8 @@ struct playerInMask : Component {
   FIELDS(_maskInteraction, _isBoy, _isDog)
 
   void OnActivate() override {
-    ForEachFigureSprite(OneActor(_isBoy, _isDog), [this](SpriteRenderer& sprite) { sprite.mask = _maskInteraction; });
+    ForEachFigureSprite(OneActor(_isBoy, _isDog),
+                        [this](SpriteRenderer& sprite) { sprite.mask = _maskInteraction; });
   }
 };
 
@@ -86,7 +87,8 @@ struct playerCanAutoLayer : Component {
   }
 };
 
-COMPONENTS(playerOrderLayer, playerOrderLayerWithObject, playerSortingLayer, playerInMask, boyAutoLayer, dogAutoLayer, playerCanAutoLayer)
+COMPONENTS(playerOrderLayer, playerOrderLayerWithObject, playerSortingLayer, playerInMask, boyAutoLayer,
+           dogAutoLayer, playerCanAutoLayer)
 
 }  // namespace
 }  // namespace stagecraft

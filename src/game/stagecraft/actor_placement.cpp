@@ -13,7 +13,8 @@ struct playerMove : ActorComponent {
   bool _autoAnima = false, _autoScale = false, _findPath = false;
   bool _doneAnimaStand = true;
   Link _doneShowObject;
-  MORE_FIELDS(ActorComponent, _moveSpeed, _moveCloseRange, _autoAnima, _autoScale, _findPath, _doneAnimaStand, _doneShowObject)
+  MORE_FIELDS(ActorComponent, _moveSpeed, _moveCloseRange, _autoAnima, _autoScale, _findPath, _doneAnimaStand,
+              _doneShowObject)
 
   void OnActivate() override {
     _moveCloseRange = _findPath ? 0.2f : _moveSpeed / 20;
@@ -67,7 +68,8 @@ struct playerPosition : Component {
 
   void Place() const {
     if (!GameManager::_instance()) return;
-    ForEachActor(_boy, _dog, false, [this](Object& actor) { actor.SetPosition(_position.Or(Self()).Position()); });
+    ForEachActor(_boy, _dog, false,
+                 [this](Object& actor) { actor.SetPosition(_position.Or(Self()).Position()); });
   }
 };
 
@@ -163,7 +165,8 @@ struct holdingDog : Component {
   }
 };
 
-COMPONENTS(playerMove, playerTurn, playerPosition, playerNowPosition, playerGoScene, playerScale, playerParent, changePlayerParent, holdingDog)
+COMPONENTS(playerMove, playerTurn, playerPosition, playerNowPosition, playerGoScene, playerScale,
+           playerParent, changePlayerParent, holdingDog)
 
 }  // namespace
 }  // namespace stagecraft

@@ -11,7 +11,9 @@ struct cameraFollowObject : Component {
   FIELDS(_object, _followSpeed, _camera)
 
   void OnActivate() override { _camera = Game()._mainCamera; }
-  void OnFrame() override { _camera->MoveTo(glm::mix(_camera->Position(), _object->Position(), _followSpeed)); }
+  void OnFrame() override {
+    _camera->MoveTo(glm::mix(_camera->Position(), _object->Position(), _followSpeed));
+  }
 };
 
 struct cameraPosition : Component {

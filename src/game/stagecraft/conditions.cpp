@@ -72,7 +72,8 @@ struct gm_ShowObject : ConditionDisplay {
   option3 _equalGreaterLess{};
   int _value = 0;
   bool _update = false;
-  FIELDS(_object, _showOrHide, _ifFalseHideOrShow, _load, _number, _equalGreaterLess, _value, _update, _updateTime)
+  FIELDS(_object, _showOrHide, _ifFalseHideOrShow, _load, _number, _equalGreaterLess, _value, _update,
+         _updateTime)
 
   bool Holds(const WorldState& world) const override {
     return Condition{_load, _number, "=><"[static_cast<int>(_equalGreaterLess)], _value}.HoldsIn(world);
@@ -127,7 +128,8 @@ struct banShuHide : Component {
   }
 };
 
-COMPONENTS(gms_ShowObject, gms_ShowObject2, gm_ShowObject, gm_ItemsShow, gm_SceneShow, ifPlayerCanMoveShow, banShuShow, banShuHide)
+COMPONENTS(gms_ShowObject, gms_ShowObject2, gm_ShowObject, gm_ItemsShow, gm_SceneShow, ifPlayerCanMoveShow,
+           banShuShow, banShuHide)
 
 }  // namespace
 }  // namespace stagecraft

@@ -10,8 +10,9 @@ void Counter::Apply() const {
   if (!GameManager::_instance()) return;
   int& cell = CellOf(Game(), _change, _number);
   const std::int64_t step = _equalGreaterLess == option3::plus ? _value : -std::int64_t{_value};
-  cell = _equalGreaterLess == option3::equal ? _value
-                                             : static_cast<int>(std::clamp<std::int64_t>(cell + step, INT_MIN, INT_MAX));
+  cell = _equalGreaterLess == option3::equal
+             ? _value
+             : static_cast<int>(std::clamp<std::int64_t>(cell + step, INT_MIN, INT_MAX));
 }
 
 namespace {

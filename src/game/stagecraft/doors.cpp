@@ -105,7 +105,8 @@ struct en_toNextScene : Component {
   void Check() const override {
     if (!IsDestination(_scene)) throw SceneError("the door leads to \"{}\", which is no scene", _scene);
     int points = 0;
-    BuildScene(_scene).root->ForEach<changePStartPosition>([&](auto& arrival) { points = arrival.Self().ChildCount(); });
+    BuildScene(_scene).root->ForEach<changePStartPosition>(
+        [&](auto& arrival) { points = arrival.Self().ChildCount(); });
     if (_doorNum >= points) throw SceneError("scene \"{}\" has no arrival point {}", _scene, _doorNum);
   }
 };

@@ -27,7 +27,8 @@ struct anima_alphaShowHide : Fade {
 
 void Fade::Apply(float alpha) {
   _alpha = alpha;
-  _alphaObject.Or(Self()).ForEach<Drawable>([alpha](Drawable& drawn) { drawn.color.a = std::max(alpha, 0.f); });
+  _alphaObject.Or(Self()).ForEach<Drawable>(
+      [alpha](Drawable& drawn) { drawn.color.a = std::max(alpha, 0.f); });
 }
 
 Routine Fade::Rise() {

@@ -24,7 +24,8 @@ struct en_alphaShowHide : Fade {
   bool _show = false, _hide = false, _loop = false;
   float _showWaiting = 0, _hideWaiting = 0;
   bool _hideAlphaObject = false;
-  FIELDS(_alphaObject, _waitingTime, _show, _hide, _loop, _showWaiting, _hideWaiting, _speed, _max, _mini, _hideAlphaObject, _alpha)
+  FIELDS(_alphaObject, _waitingTime, _show, _hide, _loop, _showWaiting, _hideWaiting, _speed, _max, _mini,
+         _hideAlphaObject, _alpha)
   ACTIONS(&en_alphaShowHide::_IE_hide)
 
   void OnActivate() override;

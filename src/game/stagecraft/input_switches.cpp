@@ -44,9 +44,11 @@ struct handle_showHide : Component {
   FIELDS(_object, _handleName, _showOrHide, _whenBagOpenCant, _whenMenuOpenCant)
 
   void OnFrame() override {
-    const bool refused = (_whenBagOpenCant && IsBagOpen()) || ((_whenBagOpenCant || _whenMenuOpenCant) && IsMenuOpen());
+    const bool refused =
+        (_whenBagOpenCant && IsBagOpen()) || ((_whenBagOpenCant || _whenMenuOpenCant) && IsMenuOpen());
     if (WasPressed() && !refused) _object->SetShown(_showOrHide);
-    if (auto* glyph = _whenBagOpenCant ? Self().TryGet<SpriteRenderer>() : nullptr) glyph->visible = !IsBagOpen();
+    if (auto* glyph = _whenBagOpenCant ? Self().TryGet<SpriteRenderer>() : nullptr)
+      glyph->visible = !IsBagOpen();
   }
 
   bool WasPressed() const {

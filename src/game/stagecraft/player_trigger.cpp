@@ -17,7 +17,8 @@ bool colliderForPlayer::IsFor(Object& actor) const {
 
 void colliderForPlayer::OnTriggerEnter(Collider& other) {
   Object& actor = other.Self();
-  if (IsFor(actor) && actor.Tag() == kPlayerTag && Game()._player.get() == &actor && Game()._playerCanMove()) {
+  if (IsFor(actor) && actor.Tag() == kPlayerTag && Game()._player.get() == &actor &&
+      Game()._playerCanMove()) {
     _TriggerEnter();
   }
 }

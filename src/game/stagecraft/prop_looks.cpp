@@ -26,7 +26,8 @@ void en_sortingLayer::MoveTo(Layer layer) const {
 }
 
 void objectInMask::OnActivate() {
-  _object.Or(Self()).ForEach<SpriteRenderer>([this](SpriteRenderer& sprite) { sprite.mask = _maskInteraction; });
+  _object.Or(Self()).ForEach<SpriteRenderer>(
+      [this](SpriteRenderer& sprite) { sprite.mask = _maskInteraction; });
 }
 
 namespace {
@@ -90,7 +91,8 @@ struct lineRender : Component {
   }
 };
 
-COMPONENTS(en_orderLayer, en_sortingLayer, objectInMask, en_color, objectIsMask, orderLayerWithObject, en_hidePic, lineRender)
+COMPONENTS(en_orderLayer, en_sortingLayer, objectInMask, en_color, objectIsMask, orderLayerWithObject,
+           en_hidePic, lineRender)
 
 }  // namespace
 }  // namespace stagecraft

@@ -126,7 +126,8 @@ struct rigidbody2D : Component {
   }
 };
 
-COMPONENTS(up_toPosition, en_move, en_speed, en_randomSpeed, en_position, en_allChildPosition, objectFlowPlayer, changeObjectParent, rigidbody2D)
+COMPONENTS(up_toPosition, en_move, en_speed, en_randomSpeed, en_position, en_allChildPosition,
+           objectFlowPlayer, changeObjectParent, rigidbody2D)
 
 }  // namespace
 }  // namespace stagecraft

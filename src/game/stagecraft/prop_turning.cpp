@@ -96,7 +96,8 @@ struct rotateWithObject : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(0.02f);
-      _rotateObject->SetAngle(AngleOf(Vec2(_targetObject->Position() - _rotateObject->Position()) + _positionOffset));
+      _rotateObject->SetAngle(
+          AngleOf(Vec2(_targetObject->Position() - _rotateObject->Position()) + _positionOffset));
     }
   }
 };

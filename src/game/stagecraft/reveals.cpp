@@ -74,7 +74,8 @@ struct countShow : Component {
   FIELDS(_count, _showObject)
 
   void Check() const override {
-    if (_count < 0 || _count >= std::ssize(_showObject)) throw SceneError("countShow has no entry {}", _count);
+    if (_count < 0 || _count >= std::ssize(_showObject))
+      throw SceneError("countShow has no entry {}", _count);
   }
 
   void OnActivate() override {
@@ -154,7 +155,8 @@ struct ifObjectCloseShow : Component {
   /// Above 0, the test is repeated every 0.1 s.
   float _updateTime = 0.1f;
   bool _isClose = false;
-  FIELDS(_showObject, _moveObject, _closePosition, _closeDistance, _isBoy, _isDog, _outHide, _updateTime, _isClose)
+  FIELDS(_showObject, _moveObject, _closePosition, _closeDistance, _isBoy, _isDog, _outHide, _updateTime,
+         _isClose)
 
   void OnActivate() override {
     Test();
@@ -178,7 +180,8 @@ struct ifObjectCloseShow : Component {
   }
 };
 
-COMPONENTS(randomShow1Child, randomTimeshow, showAllChild, countShow, animation, findObjectShowChild, ifObjectCloseShow)
+COMPONENTS(randomShow1Child, randomTimeshow, showAllChild, countShow, animation, findObjectShowChild,
+           ifObjectCloseShow)
 
 }  // namespace
 }  // namespace stagecraft

@@ -75,7 +75,8 @@ struct FaceInwards : Component {
     Object &boy = *Game()._boy, &dog = *Game()._dog;
     Face(boy, right);
     Face(dog, right);
-    if (Distance(boy.Position(), dog.Position()) < 0.1f) dog.MoveTo(point + Vec2(right ? 1.3f : -1.3f, -0.15f));
+    if (Distance(boy.Position(), dog.Position()) < 0.1f)
+      dog.MoveTo(point + Vec2(right ? 1.3f : -1.3f, -0.15f));
   }
 };
 
@@ -103,7 +104,8 @@ struct Outcome : Component {
     for (const int item : gives) game._save_items[item] = kInBag;
     for (const int item : uses) game._save_items[item] = kUsed;
     for (const std::string& text : sets) {
-      if (const auto change = Condition::Parse(text, "=")) CellOf(game, change->array, change->index) = change->value;
+      if (const auto change = Condition::Parse(text, "="))
+        CellOf(game, change->array, change->index) = change->value;
     }
     if (!saves || game._save_game[flag::kSavingBlocked] != 0) return;
     game.RecordPositions();

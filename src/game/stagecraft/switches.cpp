@@ -130,7 +130,9 @@ struct useInAnimation : Component {
   void _showObject1() { _object1->Show(); }
 };
 
-COMPONENTS(en_show, en_shows, en_hide, en_hides, en_hideAllChild, dis_show, dis_shows, dis_hide, dis_hideAllChild, waitingShow, waitingShows, waitingHide, waitingHides, waitingHideSelf, showHide, useInAnimation)
+COMPONENTS(en_show, en_shows, en_hide, en_hides, en_hideAllChild, dis_show, dis_shows, dis_hide,
+           dis_hideAllChild, waitingShow, waitingShows, waitingHide, waitingHides, waitingHideSelf, showHide,
+           useInAnimation)
 
 }  // namespace
 }  // namespace stagecraft

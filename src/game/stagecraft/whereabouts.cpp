@@ -77,7 +77,8 @@ struct playerShowObject : Component {
   }
 };
 
-COMPONENTS(ifPlayerInSceneShow, ifBoyInScene, ifDogInScene, ifBoyDogNotInScene, ifDogNotInScene, ifDogCloseShow, playerShowObject)
+COMPONENTS(ifPlayerInSceneShow, ifBoyInScene, ifDogInScene, ifBoyDogNotInScene, ifDogNotInScene,
+           ifDogCloseShow, playerShowObject)
 
 }  // namespace
 }  // namespace stagecraft

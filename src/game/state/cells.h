@@ -14,7 +14,8 @@ class Cells {
  public:
   static constexpr int size() { return kSize; }
   static void CheckIndex(int index) {
-    if (index < 0 || index >= kSize) throw SceneError("there is no cell {}: the last is {}", index, kSize - 1);
+    if (index < 0 || index >= kSize)
+      throw SceneError("there is no cell {}: the last is {}", index, kSize - 1);
   }
 
   int& operator[](int index) {

@@ -13,7 +13,8 @@ int ParseNumber(std::string_view digits, std::string_view condition) {
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
   int number = 0;
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  if (error != std::errc() || end != digits.end()) throw SceneError("the condition \"{}\" is malformed", condition);
+  if (error != std::errc() || end != digits.end())
+    throw SceneError("the condition \"{}\" is malformed", condition);
   return number;
 }
 
@@ -71,8 +72,8 @@ bool AnyHolds(const Conditions& conditions, const WorldState& world) {
 void CheckConditions(const Conditions& conditions, std::string_view comparisons) {
   for (const std::string& text : conditions) {
     if (!Condition::Parse(text, comparisons)) {
-      throw SceneError("the condition \"{}\" needs \"items\" or \"scene\", a cell, one of {} and a value", text,
-                       comparisons);
+      throw SceneError("the condition \"{}\" needs \"items\" or \"scene\", a cell, one of {} and a value",
+                       text, comparisons);
     }
   }
 }

@@ -37,7 +37,8 @@ struct Condition {
 using Conditions = std::vector<std::string>;
 
 /// Ignored entries count as true.
-bool AllHold(const Conditions& conditions, const WorldState& world, std::string_view comparisons = kComparisons);
+bool AllHold(const Conditions& conditions, const WorldState& world,
+             std::string_view comparisons = kComparisons);
 /// Ignored entries count as false.
 bool AnyHolds(const Conditions& conditions, const WorldState& world);
 /// Throws a SceneError at an entry that is wrong or would be ignored.

@@ -15,6 +15,8 @@ struct SpentPresses {
 
 void SpendPresses() { Shared<SpentPresses>().frame = Time().frame; }
 
-bool KeyPressed(int code) { return Shared<SpentPresses>().frame != Time().frame && InputManager::GetKeyDown(code); }
+bool KeyPressed(int code) {
+  return Shared<SpentPresses>().frame != Time().frame && InputManager::GetKeyDown(code);
+}
 
 }  // namespace state

@@ -20,7 +20,9 @@ bool KeyPressed(int code);
 
 inline bool Pressed(PadButton button) { return KeyPressed(key::PadButton(static_cast<int>(button))); }
 inline bool Held(PadButton button) { return InputManager::GetKey(key::PadButton(static_cast<int>(button))); }
-inline bool Released(PadButton button) { return InputManager::GetKeyUp(key::PadButton(static_cast<int>(button))); }
+inline bool Released(PadButton button) {
+  return InputManager::GetKeyUp(key::PadButton(static_cast<int>(button)));
+}
 inline bool EscapePressed() { return KeyPressed(key::kEscape); }
 
 inline Vec2 Stick() { return {InputManager::GetAxis("Horizontal"), InputManager::GetAxis("Vertical")}; }

@@ -31,7 +31,8 @@ bool InPlayScene() { return Shared<Scenes>().ActiveIndex() > kTitleIndex; }
 
 bool IsDestination(std::string_view scene) {
   const Scenes& scenes = Shared<Scenes>();
-  return scenes.Exists(scene) && std::ranges::find(scenes.Names(), scene) - scenes.Names().begin() >= kTitleIndex;
+  return scenes.Exists(scene) &&
+         std::ranges::find(scenes.Names(), scene) - scenes.Names().begin() >= kTitleIndex;
 }
 
 void GameManager::BecomeInstance() {

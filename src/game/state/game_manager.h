@@ -13,8 +13,8 @@
 namespace state {
 
 using namespace engine;
-using framework::LanguageId;
 using framework::kLanguageCount;
+using framework::LanguageId;
 
 enum class VibrationId { success, popupMessage, getItem };
 
@@ -70,7 +70,8 @@ struct GameManager : Component, WorldState {
 
   // What is open without holding them.
 
-  bool _settingOpen = false, _achievementOpen = false, _exitGameOpen = false, _startNewGameWarningOpen = false;
+  bool _settingOpen = false, _achievementOpen = false, _exitGameOpen = false,
+       _startNewGameWarningOpen = false;
   bool _bigPicOpen = false;
 
   // Input.

@@ -6,7 +6,9 @@ namespace state {
 
 void GameManager::_GamepadVibrate(VibrationId id) { Start(&GameManager::RequestRumble, id); }
 
-void GameManager::_GamepadVibrate(float low, float high, float time) { Start(&GameManager::RunMotors, low, high, time); }
+void GameManager::_GamepadVibrate(float low, float high, float time) {
+  Start(&GameManager::RunMotors, low, high, time);
+}
 
 void GameManager::GamepadVibarate(int id, const std::function<void()>& callback) {
   constexpr std::array kLowMotor{0.5f, 1.0f, 0.5f};
@@ -29,7 +31,7 @@ Routine GameManager::RunMotors(float low, float high, float time) {
   input.CurrentPad()->low_motor = low;
   input.CurrentPad()->high_motor = high;
   // The pad may be unplugged at any moment.
-  for (const double end = Time().now + time; Pad* pad = input.CurrentPad(); ) {
+  for (const double end = Time().now + time; Pad* pad = input.CurrentPad();) {
     pad->rumble_paused = Time().now >= end;
     if (pad->rumble_paused) break;
     co_await NextFrame();

@@ -134,7 +134,9 @@ void GameManager::SaveResolution(int width, int height) {
   Store::SetData("resolution_height", height);
 }
 
-void GameManager::SaveFullScreenMode(bool full_screen) { Store::SetData("fullscreenmode", full_screen ? 1 : 0); }
+void GameManager::SaveFullScreenMode(bool full_screen) {
+  Store::SetData("fullscreenmode", full_screen ? 1 : 0);
+}
 
 Size GameManager::GetResolution() {
   const Size now = Shared<Screen>().size;

@@ -23,7 +23,8 @@ std::string FileOf(std::string_view table, int language) { return fmt::format("{
 
 std::set<std::string, std::less<>> IdsOf(std::string_view table, int language) {
   std::set<std::string, std::less<>> ids;
-  for (const TextTable loaded = TextTable::Load(table, language); const auto& row : loaded.Rows()) ids.insert(row.id);
+  for (const TextTable loaded = TextTable::Load(table, language); const auto& row : loaded.Rows())
+    ids.insert(row.id);
   return ids;
 }
 
@@ -39,7 +40,8 @@ void CheckTables(Reader& reader) {
     for (int language = 0; language < framework::kLanguageCount; ++language) {
       if (!assets.Has(FileOf(table, language))) continue;
       const auto report = [&](std::string_view id, std::string_view what) {
-        reader.faults.push_back({assets.PathOf(FileOf(table, language)), 1, fmt::format("\"{}\" {}", id, what)});
+        reader.faults.push_back(
+            {assets.PathOf(FileOf(table, language)), 1, fmt::format("\"{}\" {}", id, what)});
       };
       auto expected = Shared<EnglishIds>().of.at(table);
       for (const TextTable loaded = TextTable::Load(table, language); const auto& row : loaded.Rows()) {

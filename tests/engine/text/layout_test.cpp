@@ -41,8 +41,9 @@ TEST(Markup, ReadsItsOwnTagsAndNothingElse) {
 TEST_F(Text, WrapsRussianAtWordsAndChineseAnywhere) {
   EXPECT_THAT(Shown(TextLayout("Маяк давно погас", {.size = 40, .box = {250, 0}})),
               ElementsAre("Маяк давно ", "погас"));
-  EXPECT_THAT(Shown(TextLayout("灯塔已经熄灭了", {.font = Font::kSimplifiedChinese, .size = 40, .box = {130, 0}})),
-              ElementsAre("灯塔已", "经熄灭", "了"));
+  EXPECT_THAT(
+      Shown(TextLayout("灯塔已经熄灭了", {.font = Font::kSimplifiedChinese, .size = 40, .box = {130, 0}})),
+      ElementsAre("灯塔已", "经熄灭", "了"));
 }
 
 TEST_F(Text, LinesStartAtBytesOfTheTextAsGiven) {
@@ -57,7 +58,8 @@ TEST_F(Text, LinesStartAtBytesOfTheTextAsGiven) {
 TEST_F(Text, ShrinksToFitAButtonRatherThanCutAWord) {
   const TextStyle button{.size = 48, .box = {220, 60}};
   EXPECT_EQ(TextLayout("Play", button).FontSize(), 48);
-  for (const char* text : {"Spieleinstellungen", "Начать новую игру", "ゲームを終了しますか", "새 게임 시작하기"}) {
+  for (const char* text :
+       {"Spieleinstellungen", "Начать новую игру", "ゲームを終了しますか", "새 게임 시작하기"}) {
     const TextLayout layout(text, button);
     EXPECT_LE(layout.Extent().x, 221) << text;
     EXPECT_LE(layout.Lines().size() * layout.FontSize(), 60) << text;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(TileBoard, TheArrowRoundsCornersJumpsAcrossAndIgnoresAnOutwardPush) {
   // A post, and where up, down, left and right lead from it.
-  constexpr std::array<int, 5> kMoves[]{{0, 23, 1, 0, 17},   {5, 4, 6, 5, 12},    {6, 23, 6, 5, 7},
+  constexpr std::array<int, 5> kMoves[]{{0, 23, 1, 0, 17},    {5, 4, 6, 5, 12},    {6, 23, 6, 5, 7},
                                         {11, 18, 11, 10, 12}, {12, 13, 11, 5, 12}, {17, 18, 16, 0, 17},
                                         {18, 18, 11, 19, 17}, {23, 23, 6, 0, 22}};
   for (const auto& move : kMoves) {

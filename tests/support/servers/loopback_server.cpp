@@ -17,7 +17,8 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
   const std::unique_ptr<X509, decltype(&X509_free)> owned(X509_new(), X509_free);
   X509* const certificate = owned.get();
   X509_NAME* const name = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1,
+                             0);
   X509_set_issuer_name(certificate, name);
   X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
@@ -74,7 +75,8 @@ LoopbackServer::LoopbackServer(Options options) : state_(std::make_unique<State>
   if (port < 0 || (options.port && !server.bind_to_port(kHost, port))) {
     throw std::runtime_error("cannot listen on port " + std::to_string(options.port));
   }
-  state_->url = std::string(options.self_signed ? "https://" : "http://") + kHost + ':' + std::to_string(port);
+  state_->url =
+      std::string(options.self_signed ? "https://" : "http://") + kHost + ':' + std::to_string(port);
   state_->listener = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
 }
