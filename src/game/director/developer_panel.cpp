@@ -1,4 +1,4 @@
-// The buttons of the panel that edits a running game. `pier-dev play --panel` shows it.
+// The buttons of the panel that edits a running game.
 
 #include <algorithm>
 #include <charconv>
