@@ -1,20 +1,36 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "subcommand.h"
 
 namespace pier_dev {
 
-/// Where and how `shot` and `play` begin.
+/// Where and how `shot` and `play` begin: at the splash as the game itself starts, or in a scene as a new
+/// game arrives there, with some cells of the world state set first.
 struct Arrival {
-  /// Empty for the first scene, as the game itself starts.
+  /// Empty for the first scene.
   std::string scene;
+  /// Cells to set on arriving, each written like "scene95=4" or "items3=1".
+  std::vector<std::string> cells;
+  /// An interface panel to open once there: a child of the interface canvas, such as "bag" or "menu".
+  std::string panel;
   /// Switches the compliance kit on, against this host.
   std::string backend;
 
-  /// Names the options that the two share.
+  /// Names the options that the two share. --language sets the system's language, which a first start
+  /// follows.
   void Declare(CommandLine& line, Environment& environment);
-  /// Brings a new application there.
-  void Enter() const;
+  /// Starts the game in a new application, and brings it there over the next frames.
+  void Enter();
+  /// Whether it has got there, and opened the panel.
+  bool HasArrived() const;
+
+ private:
+  struct Journey;
+  std::shared_ptr<Journey> journey_;
 };
 
 }  // namespace pier_dev

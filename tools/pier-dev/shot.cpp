@@ -7,6 +7,8 @@ namespace pier_dev {
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Game time in which the splash, the title and a scene change are over.
+constexpr float kLongestJourney = 60;
 
 Size ParseSize(const std::string& text) {
   Size size{0};
@@ -29,7 +31,7 @@ struct Shot : Subcommand {
     line.Add("scene", arrival.scene, "The scene's name");
     line.Add("file", file, "The PNG file to write");
     line.Add("--size", size, "The picture's size (1920x1080)");
-    line.Add("--seconds", seconds, "How long the scene runs first (2)");
+    line.Add("--seconds", seconds, "How long the scene runs after arriving (2)");
     line.Add("--seed", seed, "The seed of chance (1)");
     arrival.Declare(line, environment);
   }
@@ -40,6 +42,9 @@ struct Shot : Subcommand {
     LogVerdict verdict;
     HeadlessHost host(seeded, ParseSize(size));
     arrival.Enter();
+    if (!host.RunUntil([this] { return arrival.HasArrived(); }, kLongestJourney)) {
+      throw std::runtime_error(fmt::format("the game did not get to \"{}\"", arrival.scene));
+    }
     host.Run(std::max(seconds, kFixedStep));
     host.SavePicture(file);
     return verdict.ExitStatus();

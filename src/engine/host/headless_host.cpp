@@ -17,6 +17,14 @@ void HeadlessHost::Run(float seconds) {
   }
 }
 
+bool HeadlessHost::RunUntil(const std::function<bool()>& done, float seconds) {
+  for (long left = std::lround(seconds / kFixedStep); !done(); --left) {
+    if (left <= 0 || application_.IsQuitRequested()) return false;
+    application_.RunFrame();
+  }
+  return true;
+}
+
 void HeadlessHost::SavePicture(const std::string& path) { WritePng(Snapshot(), path); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/application.h"
@@ -15,6 +16,8 @@ class HeadlessHost {
 
   /// Runs that much game time, or less if the game quits.
   void Run(float seconds);
+  /// Runs frames until the condition holds, for at most that much game time; false if it never did.
+  bool RunUntil(const std::function<bool()>& done, float seconds);
   /// Writes what the screen would show now, as a PNG file.
   void SavePicture(const std::string& path);
 
