@@ -16,12 +16,13 @@ using state::Game;
 using state::SceneName;
 
 struct Playing : testing::Test {
-  /// Starts a new game in scene "1", which is this one for the test.
-  void StartIn(std::string scene_yaml) {
-    stage.Put("scenes/1.yaml", std::move(scene_yaml));
+  /// Starts a new game in a scene that is this one for the test.
+  void StartIn(std::string scene_yaml, std::string scene = "1") {
+    scene_ = std::move(scene);
+    stage.Put("scenes/" + scene_ + ".yaml", std::move(scene_yaml));
     Shared<Scenes>().Open("0");
     ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
-    Game().StartNewGame("1");
+    Game().StartNewGame(scene_);
     ASSERT_TRUE(IsFree());
   }
 
@@ -41,7 +42,7 @@ struct Playing : testing::Test {
   }
 
   bool IsFree() {
-    return stage.RunUntil([&] { return SceneName() == "1" && Game()._playerCanMove(); }, 10);
+    return stage.RunUntil([&] { return SceneName() == scene_ && Game()._playerCanMove(); }, 10);
   }
 
   /// Walks along the floor to below a point of the scene.
@@ -60,6 +61,9 @@ struct Playing : testing::Test {
   bool Sees(std::string_view path) { return stage[path].IsActive(); }
 
   Stage stage;
+
+ private:
+  std::string scene_;
 };
 
 }  // namespace testing_support
