@@ -20,6 +20,7 @@ TEST(SceneCheck, PointsAtTheLineOfTheSceneEvenThroughTemplates) {
       {"{use: door, to: \"2\", arrival: 7}", "scene \"2\" has no arrival point 7"},
       {"{name: a, with: [showText: {_num: noSuchText}]}", "text/UI has no text \"noSuchText\""},
       {"{use: talker, say: [199]}", "text/chat has no text \"199\""},
+      {"{name: a, with: [showChatPic: {_picName: nothing}]}", "no bubble picture \"nothing\""},
   };
   for (const auto& [entry, fault] : kCases) {
     testing_support::Stage stage;

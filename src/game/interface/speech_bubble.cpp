@@ -4,8 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/expansion.h"
 #include "framework/text/text_symbol_processing.h"
 
 namespace interface {
@@ -98,9 +100,15 @@ Routine showChat::_IE_autoClose() {
 
 namespace {
 
+/// A picture of the bubbles: a template of its own where it needs more than one sprite, else a sprite of the
+/// sheet of bubble pictures.
+std::string PictureTemplate(std::string_view name) { return fmt::format("UI/chatPic/chatPic{}", name); }
+std::string PictureSprite(std::string_view name) { return fmt::format("UI/chatPic#{}", name); }
+
 /// A bubble that holds a picture for a while.
 struct showChatPic : Component {
   std::string _picName;
+  /// Which bubble: 0 one that is said, 1 one that is thought.
   int _type = 0;
   Vec2 _scale{1};
   bool _isPlayerPosition = false;
@@ -109,12 +117,28 @@ struct showChatPic : Component {
 
   Link _chatPicbg, _chatPic;
 
+  void Check() const override {
+    if (!Shared<Assets>().Has(TemplateFile(BackgroundTemplate())))
+      throw SceneError("there is no picture bubble of type {}", _type);
+    if (!Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName))) &&
+        !Sprite::TryNamed(PictureSprite(_picName)))
+      throw SceneError("there is no bubble picture \"{}\"", _picName);
+  }
+
   void OnActivate() override {
     if (!GameManager::_instance()) return;
     if (!_chatPicbg) {
-      _chatPicbg = Instantiate(fmt::format("UI/chatPic/chatPicBg{}", _type + 1), Self());
-      _chatPic = Instantiate("UI/chatPic/chatPic" + _picName, _chatPicbg->Child(0));
-      _chatPic->SetPosition(_chatPicbg->Position());
+      _chatPicbg = Instantiate(BackgroundTemplate(), Self());
+      // The picture sits in the middle of the bubble, which stands off from the point that its tail marks.
+      Object& holder = _chatPicbg->Child(0);
+      _chatPic = Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName)))
+                     ? Instantiate(PictureTemplate(_picName), holder)
+                     : holder.AddChild(_picName)
+                           .Add<SpriteRenderer>([&](SpriteRenderer& picture) {
+                             picture.sprite = Sprite::Named(PictureSprite(_picName));
+                           })
+                           .Self();
+      _chatPic->SetPosition(holder.Position());
       _chatPicbg->SetLocalScale(_scale);
     }
     _chatPicbg->Show();
@@ -122,6 +146,8 @@ struct showChatPic : Component {
       _chatPicbg->SetPosition(Game()._player->Position() + Vec3(0.7f * _scale.x, 1.3f, 0));
     Start(&showChatPic::_IE_hide);
   }
+
+  std::string BackgroundTemplate() const { return fmt::format("UI/chatPic/chatPicBg{}", _type + 1); }
 
   Routine _IE_hide() {
     co_await Seconds(_waitingTime);
