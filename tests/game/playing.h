@@ -18,8 +18,12 @@ using state::SceneName;
 struct Playing : testing::Test {
   /// Starts a new game in a scene that is this one for the test.
   void StartIn(std::string scene_yaml, std::string scene = "1") {
+    stage.Put("scenes/" + scene + ".yaml", std::move(scene_yaml));
+    StartInGameScene(std::move(scene));
+  }
+
+  void StartInGameScene(std::string scene) {
     scene_ = std::move(scene);
-    stage.Put("scenes/" + scene_ + ".yaml", std::move(scene_yaml));
     Shared<Scenes>().Open("0");
     ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
     Game().StartNewGame(scene_);
