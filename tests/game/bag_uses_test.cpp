@@ -56,4 +56,20 @@ TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
   }
 }
 
+TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
+  for (const float x : {-7.5f, -2.f, 3.f, 7.5f}) {
+    SCOPED_TRACE(x);
+    StartIn(std::string(kEmptyPlace) + fmt::format(R"(
+  children:
+    - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}})",
+                                                   x));
+    Game()._save_items[0] = state::kInBag;
+    Use("box");
+    ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
+    const float boy = Game()._boy->Position().x, bag = stage["Canvas/bag"].Position().x;
+    EXPECT_GE(std::abs(bag - boy), 3.2f) << "boy at " << boy;
+    EXPECT_LE(std::abs(bag - Game()._mainCamera->Position().x), 6.4f) << "on the screen";
+  }
+}
+
 }  // namespace
