@@ -47,7 +47,8 @@ void Arrival::Enter() {
     switch (journey->step) {
       case Step::kAtTitle:
         if (SceneName() != "start") return;
-        if (arrival.scene.empty()) {
+        // The title is where every game starts from, so arriving there is staying.
+        if (arrival.scene.empty() || arrival.scene == "start") {
           journey->step = Step::kArrived;
         } else {
           Game().StartNewGame(arrival.scene);
@@ -73,9 +74,10 @@ void Arrival::Enter() {
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
       Object* panel = Game()._UI_Canvas->TryChild(arrival.panel);
       if (!panel) panel = PersistentRoot().TryChild(arrival.panel);
+      if (!panel) panel = SceneRoot().TryChild(arrival.panel);
       if (!panel)
         throw std::invalid_argument(
-            fmt::format("--panel: neither the interface nor the root scene has \"{}\"", arrival.panel));
+            fmt::format("--panel: neither the interface nor a scene has \"{}\"", arrival.panel));
       panel->Show();
     }
   });
