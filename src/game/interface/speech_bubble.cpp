@@ -15,6 +15,11 @@ namespace {
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
+// The heights of the plain bubble put the top of the text level with the top of the bubble, which suits a
+// label that hangs from the middle of its first line; ours hangs from the top of it, so it comes down by half
+// a line.
+constexpr float kPlainInset = 0.17f;
+
 }  // namespace
 
 float showChat::TextLine_Y_Value(int line) {
@@ -67,7 +72,8 @@ void showChat::_showText() {
 }
 
 void showChat::FontSort(std::function<void()> callback) {
-  if (!TextObject().rich) return;
+  // A plain label has no punctuation to mend, but its bubble must still grow to its lines.
+  if (!TextObject().rich) return callback();
   auto& processing = _textObject->GetOrAdd<framework::TextSymbolProcessing>();
   Start(processing.SymbolProcess(TextObject(), _textLength, std::move(callback), true));
 }
@@ -75,7 +81,7 @@ void showChat::FontSort(std::function<void()> callback) {
 void showChat::FitToText() {
   _textLength = TextObject().text;
   const int lines = static_cast<int>(TextObject().Lines().size());
-  SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines));
+  SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines) - (TextObject().rich ? 0 : kPlainInset));
   SetBgSize(BgSize(lines).x, BgSize(lines).y);
 }
 
