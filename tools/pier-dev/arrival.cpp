@@ -20,6 +20,15 @@ state::Condition ReadCell(const std::string& text) {
   return *cell;
 }
 
+/// A child of the interface canvas, or, written like "/scene/lock", an object of the scene, hidden or not.
+Object* PanelNamed(std::string_view name) {
+  if (!name.starts_with('/')) return state::Game()._UI_Canvas->TryChild(name);
+  name.remove_prefix(1);
+  const size_t slash = name.find('/');
+  Object* top = TryFind(name.substr(0, slash));
+  return top && slash != std::string_view::npos ? top->TryChild(name.substr(slash + 1)) : top;
+}
+
 }  // namespace
 
 struct Arrival::Journey {
@@ -28,7 +37,9 @@ struct Arrival::Journey {
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
-  line.Add("--panel", panel, "An interface panel to open on arriving, such as bag, menu or setting");
+  line.Add("--panel", panel,
+           "An interface panel to open on arriving, such as bag, menu or setting, or an object of the scene, "
+           "such as /scene/lock");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
   line.AddChoice("--platform", environment.platform, "The kind of device to act as");
@@ -69,7 +80,7 @@ void Arrival::Enter() {
         return;
     }
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
-      Object* panel = Game()._UI_Canvas->TryChild(arrival.panel);
+      Object* panel = PanelNamed(arrival.panel);
       if (!panel)
         throw std::invalid_argument(fmt::format("--panel: the interface has no \"{}\"", arrival.panel));
       panel->Show();
