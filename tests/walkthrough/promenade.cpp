@@ -2,7 +2,7 @@
 // the gate.
 
 #include "game/state/game_manager.h"
-#include "walkthrough/player.h"
+#include "walkthrough/chapter.h"
 
 WALKTHROUGH_CHAPTER(1, promenade) {
   player.ArriveIn("1");

@@ -1,7 +1,7 @@
 // The game played from its first start, by a mouse, a finger and a pad, each acting only through input.
 
 #include "game/state/game_manager.h"
-#include "walkthrough/player.h"
+#include "walkthrough/chapter.h"
 
 namespace walkthrough {
 namespace {

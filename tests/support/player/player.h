@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "support/engine/stage.h"
-#include "walkthrough/hands.h"
+#include "support/player/hands.h"
 
 namespace walkthrough {
-
-// A chapter is a file of its own in this folder, for the scenes that it plays (see promenade.cpp). It says
-// what a person means to do, never how: the same words are played by the mouse, by a finger on a phone and by
-// a pad. Where one of them cannot do a step, the game is at fault, not the chapter.
 
 /// Someone playing the game. They look at what the screen shows (which things are drawn, where, and what
 /// their labels say) and act only through their hands. Paths are those of testing_support::Stage:
@@ -106,27 +102,4 @@ class Player {
   int pictures_ = 0;
 };
 
-/// A stretch of the game, from one scene to a later one. Each starts where the one before it ends.
-using Chapter = void (*)(Player&);
-
-/// Adds a chapter; they are played in the order of `first_scene`, the number of the scene they begin in.
-bool AddChapter(int first_scene, std::string_view name, Chapter chapter);
-
-struct ChapterEntry {
-  int first_scene;
-  std::string name;
-  Chapter play;
-};
-/// In the order in which they are played.
-std::vector<ChapterEntry> Chapters();
-
 }  // namespace walkthrough
-
-/// Defines a chapter, its body being a function of `Player& player`:
-///
-///     WALKTHROUGH_CHAPTER(1, promenade) { player.Use("lantern"); ... }
-#define WALKTHROUGH_CHAPTER(first_scene, name)                     \
-  static void name##_chapter(walkthrough::Player& player);         \
-  [[maybe_unused]] static const bool name##_added =                \
-      walkthrough::AddChapter(first_scene, #name, name##_chapter); \
-  static void name##_chapter([[maybe_unused]] walkthrough::Player& player)

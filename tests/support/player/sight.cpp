@@ -1,4 +1,4 @@
-#include "walkthrough/sight.h"
+#include "support/player/sight.h"
 
 #include <limits>
 
@@ -60,6 +60,11 @@ Object* NearestHighlight(const Object& thing) {
 bool IsHighlighted(const Object& thing) {
   const Object* highlight = NearestHighlight(thing);
   return highlight && glm::distance(ScreenPointOf(*highlight), ScreenPointOf(thing)) < kSamePlace;
+}
+
+bool IsScreenCovered() {
+  const Object* mask = Look("Main Camera/blackMask");
+  return mask && mask->IsActive() && mask->Get<SpriteRenderer>().color.a > 0.05f;
 }
 
 std::string DescribeInterface() {

@@ -6,8 +6,8 @@
 
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
-#include "walkthrough/hands.h"
-#include "walkthrough/sight.h"
+#include "support/player/hands.h"
+#include "support/player/sight.h"
 
 namespace walkthrough {
 namespace {

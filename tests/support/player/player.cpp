@@ -1,4 +1,4 @@
-#include "walkthrough/player.h"
+#include "support/player/player.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
-#include "walkthrough/sight.h"
+#include "support/player/sight.h"
 
 namespace walkthrough {
 
@@ -55,7 +55,7 @@ void Player::WaitFor(std::string_view what, const std::function<bool()>& conditi
   if (!stage_->RunUntil(condition, seconds)) Lost(fmt::format("waited {} s for {}", seconds, what));
 }
 
-bool Player::IsFree() { return Sees("Canvas/menuIcon") && Sees("Canvas/bagIcon"); }
+bool Player::IsFree() { return !IsScreenCovered() && Sees("Canvas/menuIcon") && Sees("Canvas/bagIcon"); }
 
 void Player::WaitUntilFree(float seconds) {
   WaitFor(
@@ -78,7 +78,11 @@ void Player::Launch() {
 void Player::WaitForTitle() {
   WaitFor(
       "the title",
-      [&] { return Sees("scene/title/buttons/new") && PressPointOf(Thing("scene/title/buttons/new")); }, 90);
+      [&] {
+        return !IsScreenCovered() && Sees("scene/title/buttons/new") &&
+               PressPointOf(Thing("scene/title/buttons/new"));
+      },
+      90);
 }
 
 void Player::Quit() {
@@ -115,7 +119,8 @@ void Player::SkipOpening() {
 void Player::Press(std::string_view path) {
   Object& thing = Thing(path);
   WaitFor(
-      fmt::format("\"{}\" to be drawn", path), [&] { return PressPointOf(thing).has_value(); }, 10);
+      fmt::format("\"{}\" to be drawn", path),
+      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
   // A person sees a thing appear before they press it.
   Wait(0.3f);
   hands_->Press(thing);
@@ -139,8 +144,8 @@ void Player::Use(std::string_view spot) {
         fmt::format("the hint of \"{}\"", spot), [&] { return hint.IsActive(); }, 10);
   }
   WaitFor(
-      fmt::format("the hint of \"{}\" to be drawn", spot), [&] { return PressPointOf(hint).has_value(); },
-      10);
+      fmt::format("the hint of \"{}\" to be drawn", spot),
+      [&] { return !IsScreenCovered() && PressPointOf(hint).has_value(); }, 10);
   Wait(0.4f);
   hands_->UseHint(hint);
   WaitFor(
@@ -246,28 +251,6 @@ void Player::Lost(const std::string& what) {
   Snap("lost");
   throw std::runtime_error(fmt::format("{} [{} hands, scene \"{}\"; {}]", what, hands_->Name(),
                                        state::SceneName(), DescribeInterface()));
-}
-
-// Chapters.
-
-namespace {
-
-std::vector<ChapterEntry>& Book() {
-  static std::vector<ChapterEntry> book;
-  return book;
-}
-
-}  // namespace
-
-bool AddChapter(int first_scene, std::string_view name, Chapter chapter) {
-  Book().push_back({first_scene, std::string(name), chapter});
-  return true;
-}
-
-std::vector<ChapterEntry> Chapters() {
-  std::vector<ChapterEntry> chapters = Book();
-  std::ranges::stable_sort(chapters, {}, &ChapterEntry::first_scene);
-  return chapters;
 }
 
 }  // namespace walkthrough

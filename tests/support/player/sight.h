@@ -26,6 +26,9 @@ Object* NearestHighlight(const Object& thing);
 /// Whether a highlight is drawn over the thing, or over one of its parts.
 bool IsHighlighted(const Object& thing);
 
+/// Whether the screen is dark between scenes, or still fading in or out.
+bool IsScreenCovered();
+
 /// The panels that are open, for a message.
 std::string DescribeInterface();
 

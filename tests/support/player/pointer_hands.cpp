@@ -3,8 +3,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/picking.h"
 #include "support/engine/gestures.h"
-#include "walkthrough/hands.h"
-#include "walkthrough/sight.h"
+#include "support/player/hands.h"
+#include "support/player/sight.h"
 
 namespace walkthrough {
 namespace {
