@@ -29,6 +29,11 @@ class Hands {
   /// Picks one of several things, such as a cell of the bag or a save slot, ready for a confirming press.
   /// A pointer presses it; a pad moves its highlight onto it.
   virtual void Choose(Object& thing) { Press(thing); }
+  /// Closes a panel: by its close button, or by the pad's back button.
+  virtual void Close(Object& close_button) { Press(close_button); }
+  /// Moves the knob of a slider along its track, to a fraction of the way from the left; `row` is the
+  /// slider's row of its panel.
+  virtual void Slide(Object& row, Object& knob, Object& track, float fraction) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
   /// Uses the hint icon that shows over a spot.

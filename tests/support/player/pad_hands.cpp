@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
 #include "support/player/hands.h"
@@ -73,6 +74,18 @@ class Pad : public Hands {
     }
     testing_support::Perform(Stage(),
                              {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
+  }
+
+  void Close(Object&) override { Tap(kB); }
+
+  void Slide(Object& row, Object& knob, Object& track, float fraction) override {
+    Choose(row);
+    const Box box = BoxOf(track).value();
+    const float goal = LocalToScreen(track, Vec2(glm::mix(box.min.x, box.max.x, fraction), 0)).x;
+    const float way = goal > ScreenPointOf(knob).x ? 1.f : -1.f;
+    testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, way}});
+    Stage().RunUntil([&] { return (goal - ScreenPointOf(knob).x) * way <= 0; }, 10);
+    testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, 0}});
   }
 
   void OpenMenu() override { Tap(kStart); }

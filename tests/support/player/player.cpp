@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
 #include "support/player/sight.h"
 
 namespace walkthrough {
@@ -200,6 +201,33 @@ void Player::SwitchToBoy() {
       "the boy", [] { return state::Game().IsBoyPlaying(); }, 5);
   WaitUntilFree();
 }
+
+void Player::Close(std::string_view panel) {
+  hands_->Close(Thing(fmt::format("{}/close", panel)));
+  WaitFor(
+      fmt::format("\"{}\" to close", panel), [&] { return !Sees(panel); }, 5);
+}
+
+void Player::SetVolume(std::string_view row, int percent) {
+  const std::string base = fmt::format("Canvas/setting/{}", row);
+  WaitFor(
+      "the settings", [&] { return Sees(base); }, 5);
+  Wait(0.3f);
+  Object& track = Thing(base + "/track");
+  hands_->Slide(Thing(base), Thing(base + "/knob"), track, static_cast<float>(percent) / 100);
+}
+
+void Player::TapKey(int code) { HoldKey(code, 0); }
+
+void Player::HoldKey(int code, float seconds) {
+  testing_support::Perform(*stage_, {event::Key{code, true}});
+  stage_->Run(seconds);
+  testing_support::Perform(*stage_, {event::Key{code, false}});
+  stage_->Frames(2);
+}
+
+void Player::UnplugPad() { testing_support::Perform(*stage_, {event::PadRemoved{}}); }
+void Player::PlugPadIn() { testing_support::Perform(*stage_, {event::PadAdded{}}); }
 
 // The menu.
 

@@ -77,6 +77,18 @@ class Player {
   void SwitchToDog();
   void SwitchToBoy();
 
+  /// Closes a panel of the interface, such as "Canvas/setting".
+  void Close(std::string_view panel);
+  /// Sets the music ("bgm") or the sound effects ("sound") in the settings, in percent.
+  void SetVolume(std::string_view row, int percent);
+
+  /// Keys of the keyboard, by the codes of engine/input/keys.h.
+  void TapKey(int code);
+  void HoldKey(int code, float seconds);
+  /// Pulls a pad's cable out, or puts it back.
+  void UnplugPad();
+  void PlugPadIn();
+
   // The menu.
 
   void OpenMenu();

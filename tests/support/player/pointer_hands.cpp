@@ -25,6 +25,17 @@ class PointerHands : public Hands {
 
   void UseHint(Object& hint) override { Press(hint); }
 
+  void Slide(Object&, Object& knob, Object& track, float fraction) override {
+    const Box box = BoxOf(track).value();
+    const Vec2 to = LocalToScreen(track, Vec2(glm::mix(box.min.x, box.max.x, fraction), box.Center().y));
+    // The knob is only a picture: what takes the press is the slider around it.
+    const Vec2 from = LocalToScreen(knob);
+    Put(from, true);
+    for (int step = 1; step <= 10; ++step) Move(glm::mix(from, to, static_cast<float>(step) / 10));
+    Put(to, false);
+    Stage().Frames(2);
+  }
+
   void WalkToward(Vec2 world, const std::function<bool()>& there) override {
     Tap(CurrentView().ToScreen(world));
     Stage().RunUntil(there, 12);
@@ -37,6 +48,8 @@ class PointerHands : public Hands {
  protected:
   /// Puts the pointer down at a screen point, or lifts it there.
   virtual void Put(Vec2 point, bool down) = 0;
+  /// Moves it while it is down.
+  virtual void Move(Vec2 point) = 0;
 
  private:
   Vec2 Reach(Object& thing) {
@@ -60,6 +73,7 @@ class Mouse : public PointerHands {
   void Put(Vec2 point, bool down) override {
     testing_support::Perform(Stage(), {event::MouseMove{point}, event::MouseButton{0, down}});
   }
+  void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::MouseMove{point}}); }
 };
 
 class Touch : public PointerHands {
@@ -71,6 +85,7 @@ class Touch : public PointerHands {
   void Put(Vec2 point, bool down) override {
     testing_support::Perform(Stage(), {event::Touch{0, point, down}});
   }
+  void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::Touch{0, point, true}}); }
 };
 
 }  // namespace
