@@ -73,6 +73,10 @@ void HoldUntil(Player& player, const std::string& button, const std::function<bo
 void SpinTheWheel(Player& player) {
   ArriveIn(player, "26");
   player.Snap("wheel");
+  player.Use("prizes");
+  player.WaitFor("Lou's board", [&] { return player.Sees("scene/prizeBoard"); });
+  player.Close("scene/prizeBoard");
+  player.WaitUntilFree();
   const std::vector<std::vector<int>> prizes{{50}, {51}, {54}, {55}, {56, 26}};
   for (size_t spin = 0; spin < prizes.size(); ++spin) {
     player.Use("pull");
