@@ -53,6 +53,13 @@ struct KitTest : testing::Test {
     Click("confirm");
     ASSERT_TRUE(AwaitNetwork([] { return Toasts() > 0; }));
   }
+  /// The words of the newest toast, or nothing.
+  static std::string LastToast() {
+    std::string words;
+    Kit().AntiUILayer()->ForEach<AntiMessageBoard>(
+        [&](AntiMessageBoard& toast) { words = toast.contentText->text; });
+    return words;
+  }
   static int Toasts() {
     int toasts = 0;
     Kit().AntiUILayer()->ForEach<AntiMessageBoard>([&](AntiMessageBoard&) { ++toasts; });

@@ -58,6 +58,31 @@ TEST_F(KitTest, TakesASuccessWithoutABirthDateForAMismatch) {
   EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
 }
 
+TEST_F(KitTest, KeepsTheWindowOpenWithTheReasonWhenTheBackEndSaysNo) {
+  const std::vector<std::tuple<std::string, int, std::string>> replies{
+      {R"({"result": "3", "isok": true})", 200,
+       "身份实名认证中，当前无法进入，如多次尝试验证失败，建议24小时后重试"},
+      {R"({"result": "1", "isok": false, "idcard": ")" + kMinor + "\"}", 200,
+       "身份证错误或身份证姓名不匹配！请重新认证！"},
+      {"", 200, "请求错误，请确定网络状态并重新尝试！"},
+      {"{}", 502, "请求错误，请确定网络状态并重新尝试！"},
+  };
+  for (const auto& [reply, status, toast] : replies) {
+    backend.Answer(backend.kRealName, reply, status);
+    if (reply == std::get<0>(replies.front())) {
+      Submit(kMinor);
+    } else {
+      // The name and the number are still there, and the player tries again.
+      const int toasts = Toasts();
+      Click("confirm");
+      ASSERT_TRUE(AwaitNetwork([&] { return Toasts() > toasts; }));
+    }
+    EXPECT_EQ(LastToast(), toast) << reply;
+    EXPECT_FALSE(Kit().IsRegistered());
+    EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
+  }
+}
+
 TEST_F(KitTest, HoldsEachSpendingCapUntilItsPeriodEnds) {
   RegisterMinor();
   EXPECT_FALSE(Kit().CheckPayAvailable(-1));

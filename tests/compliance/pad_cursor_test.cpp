@@ -1,4 +1,5 @@
 #include "compliance/kit_fixture.h"
+#include "compliance/windows/notices.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 
@@ -13,10 +14,10 @@ struct PadTest : KitTest {
       stage.Frames(2);
     }
   }
-  void Down(int steps = 1) {
+  void Down(int steps = 1, PadAxis axis = PadAxis::kLeftY) {
     for (int step = 0; step < steps; ++step) {
       for (const float value : {-1.f, 0.f}) {
-        Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, value});
+        Shared<Input>().Inject(event::PadMove{axis, value});
         stage.Frames(2);
       }
     }
@@ -78,7 +79,7 @@ TEST_F(PadTest, StepsRoundTheWindowAndMakesWayForTheMouse) {
   ASSERT_TRUE(AwaitNetwork(AddictionPrivacyWindow::IsOpen));
   Shared<Input>().Inject(event::PadAdded{});
   // Before the box is ticked only three controls can be used, and the fourth step is back at the first.
-  Down(3);
+  Down(3, PadAxis::kCrossY);
   EXPECT_TRUE(RingIsOn("tick"));
   Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, -1});
   stage.Run(0.3f);
@@ -88,6 +89,19 @@ TEST_F(PadTest, StepsRoundTheWindowAndMakesWayForTheMouse) {
   stage.Frames(2);
   EXPECT_FALSE(Ring().IsActive());
   EXPECT_FALSE(App().IsQuitRequested());
+}
+
+TEST_F(PadTest, ScrollsALongTextWithTheRightStick) {
+  Launch(backend.Url());
+  ASSERT_TRUE(AwaitNetwork(AddictionPrivacyWindow::IsOpen));
+  AgeTipWindow::Open();
+  stage.Frames(2);
+  ScrollView& view = Top().Child("scroll").Get<ScrollView>();
+  ASSERT_GT(view.Range(), 0) << "the rating's text is longer than its window";
+  Shared<Input>().Inject(event::PadAdded{});
+  Shared<Input>().Inject(event::PadMove{PadAxis::kRightY, -1});
+  stage.Run(0.2f);
+  EXPECT_GT(view.Offset(), 0);
 }
 
 }  // namespace

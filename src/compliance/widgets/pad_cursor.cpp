@@ -46,10 +46,19 @@ std::vector<Object*> TargetsIn(Object& window) {
   return targets;
 }
 
-/// -1, 0 or 1: which way the sticks and the direction pad point, down and right being onward.
+/// Less than this counts as the stick at rest.
+constexpr float kDeadZone = 0.2f;
+
+/// Straight from the device, since the input layer's maps name only some of the pad's axes.
+float AxisOf(const char* name) {
+  const float value = Shared<Input>().Axis(name);
+  return std::abs(value) < kDeadZone ? 0 : value;
+}
+
+/// -1, 0 or 1: which way the left stick, the arrow keys or the direction pad point, down and right onward.
 int Pushed() {
-  const float across = InputManager::GetAxis("Horizontal") + InputManager::GetAxis("6th Axis");
-  const float up = InputManager::GetAxis("Vertical") + InputManager::GetAxis("7th Axis");
+  const float across = AxisOf("Horizontal") + AxisOf("6th Axis");
+  const float up = AxisOf("Vertical") + AxisOf("7th Axis");
   if (across > kPush || up < -kPush) return 1;
   if (across < -kPush || up > kPush) return -1;
   return 0;
@@ -113,7 +122,7 @@ struct AntiPadCursor : Component {
   }
 
   void Scroll(AntiWindow& window) {
-    const float push = InputManager::GetAxis("5th Axis");
+    const float push = AxisOf("5th Axis");
     if (push == 0) return;
     window.Self().ForEach<ScrollView>([&](ScrollView& view) {
       view.ScrollTo(view.Offset() - push * kScrollSpeed * static_cast<float>(Time().real_delta));
