@@ -1,0 +1,124 @@
+// The end of the Arcade, played with the mouse and the keyboard: the key cutter's grid and the duel on the
+// dodgem floor.
+
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/picking.h"
+#include "game/state/game_manager.h"
+#include "support/engine/stage.h"
+
+namespace {
+
+using namespace engine;
+using namespace state;
+
+struct ArcadeEnd : testing::Test {
+  void ClickAt(Vec2 point, float wait = 0.5f) {
+    Input& input = Shared<Input>();
+    input.Inject(event::MouseMove{point});
+    input.Inject(event::MouseButton{0, true});
+    input.Inject(event::MouseButton{0, false});
+    stage.Run(wait);
+  }
+
+  void Click(const std::string& path, float wait = 0.5f) {
+    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
+    stage.Run(hint_delay_);
+    ClickAt(PressPointOf(stage[path]).value(), wait);
+  }
+
+  bool IsFreeIn(const std::string& scene) {
+    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
+  }
+
+  void Use(const std::string& spot) {
+    ASSERT_TRUE(IsFreeIn(SceneName()));
+    const Vec2 at = stage["scene/" + spot].Position();
+    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
+    hint_delay_ = 0.4f;
+    Click("scene/" + spot + "/hint");
+    hint_delay_ = 0.05f;
+  }
+
+  void Arrive(const std::string& scene) {
+    Shared<Scenes>().Open("0");
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
+    Game().StartNewGame(scene);
+    ASSERT_TRUE(IsFreeIn(scene));
+  }
+
+  /// Presses the machine's keys: U, D, L and R move the arrow, and O shoots.
+  void Cut(std::string_view keys) {
+    for (const char key : keys) {
+      const char* name = key == 'U'   ? "up"
+                         : key == 'D' ? "down"
+                         : key == 'L' ? "left"
+                         : key == 'R' ? "right"
+                                      : "ok";
+      Click(std::string("scene/grid/button/") + name, key == 'O' ? 1.1f : 0.3f);
+    }
+  }
+
+  int Tiles() {
+    int filled = 0;
+    for (int tile = 0; tile < 36; ++tile) filled += stage["scene/grid/tiles"].Child(tile).IsShown();
+    return filled;
+  }
+
+  testing_support::Stage stage;
+  float hint_delay_ = 0.05f;
+};
+
+TEST_F(ArcadeEnd, TheKeyIsCutFromItsPictureAndOpensTheGate) {
+  Arrive("33");
+  Use("to34_2");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "33") << "the gate is padlocked";
+
+  // A shot that makes no picture gives nothing; the grid is empty again the next time.
+  Use("machine");
+  Cut("O");
+  EXPECT_TRUE(stage["scene/grid/tiles/5"].IsShown());
+  Click("scene/grid/close");
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_EQ(Game()._save_items[31], kNotFound);
+
+  Use("machine");
+  EXPECT_EQ(Tiles(), 0);
+  // The stem first, from below, then the bow: a route that the card on the gate allows.
+  Cut("UDROOOROROROOURRDDOUUUDLLLOOOLLLROOUOUOUO");
+  EXPECT_EQ(Tiles(), 16);
+  Cut("O");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kInBag; }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_FALSE(stage["scene/grid"].IsShown());
+  EXPECT_EQ(Game()._save_items[32], kNotFound) << "the key is not a charm";
+
+  Use("lock");
+  Click("Canvas/bag/cells/0");
+  Click("Canvas/bag/confirm");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kUsed; }, 5));
+  Use("to34_2");
+  EXPECT_TRUE(IsFreeIn("34_2"));
+}
+
+TEST_F(ArcadeEnd, AnotherPictureGivesTheCharmOnce) {
+  Arrive("33");
+  // The fourth picture of the poster: a cup on a stem.
+  constexpr std::string_view kCup = "ODODODOOOOOODDDRROOROOULLLOOO";
+  Use("machine");
+  Cut(kCup);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[32] == kInBag; }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+
+  Use("machine");
+  Cut(kCup);
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/sameCharm"].IsShown(); }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_EQ(Game()._save_items[31], kNotFound);
+}
+
+}  // namespace
