@@ -121,4 +121,79 @@ TEST_F(ArcadeEnd, AnotherPictureGivesTheCharmOnce) {
   EXPECT_EQ(Game()._save_items[31], kNotFound);
 }
 
+/// Holds down the arrow keys that point from one place towards another.
+void SteerTowards(Vec2 from, Vec2 to) {
+  Input& input = Shared<Input>();
+  const Vec2 way = to - from;
+  input.Inject(event::Key{key::kRight, way.x > 0.2f});
+  input.Inject(event::Key{key::kLeft, way.x < -0.2f});
+  input.Inject(event::Key{key::kUp, way.y > 0.2f});
+  input.Inject(event::Key{key::kDown, way.y < -0.2f});
+}
+
+TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndTheWayOnOpens) {
+  Arrive("34_2");
+  Use("to44");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "34_2") << "Bill wants a bout first";
+
+  Use("challenge");
+  Object& car = stage["scene/car"];
+  Object& boss = stage["scene/bossCar"];
+  ASSERT_TRUE(stage.RunUntil([&] { return Game()._boy->Parent().Name() == "seat"; }, 5));
+  stage.Run(8);
+  EXPECT_TRUE(stage["scene/duel/s34_2_gameManager/lights"].IsShown());
+
+  // Keep clear of his charge, and come at his tail from behind.
+  const bool won = stage.RunUntil(
+      [&] {
+        const Vec2 boss_at = boss.Position(), car_at = car.Position();
+        const float behind = boss.LocalScale().x < 0 ? -1 : 1;  // he faces away from his tail
+        const Vec2 tail = boss_at + Vec2(behind * 2.4f, 0);
+        const bool in_his_way = std::abs(car_at.y - boss_at.y) < 1.2f && (car_at.x - boss_at.x) * -behind > 0;
+        SteerTowards(car_at, in_his_way ? Vec2(car_at.x, boss_at.y > -2 ? -3.8f : -0.4f) : tail);
+        return Game()._save_scene[120] == 1;
+      },
+      120);
+  SteerTowards({0, 0}, {0, 0});
+  ASSERT_TRUE(won) << "hits on the boy: " << Game()._save_scene[307];
+  EXPECT_EQ(Game()._save_scene[306], 1);
+  ASSERT_TRUE(IsFreeIn("34_2"));
+  EXPECT_NE(Game()._boy->Parent().Name(), "seat");
+  Use("to44");
+  EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "load"; }, 5));
+}
+
+TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
+  Arrive("34_2");
+  Use("challenge");
+  Object& car = stage["scene/car"];
+  Object& offer = stage["scene/offer/skip"];
+  // Turned to face away from Bill, the boy shows him his tail.
+  const auto lose_until_offered = [&] {
+    return stage.RunUntil(
+        [&] {
+          SteerTowards({0, 0}, {car.LocalScale().x > 0 ? 1.f : 0.f, 0});
+          return offer.IsShown();
+        },
+        200);
+  };
+  ASSERT_TRUE(lose_until_offered());
+  SteerTowards({0, 0}, {0, 0});
+  EXPECT_EQ(Game()._save_scene[307], 9);
+  EXPECT_EQ(Game()._save_scene[120], 0);
+
+  Click("scene/offer/skip/again");
+  EXPECT_FALSE(offer.IsShown());
+  ASSERT_TRUE(lose_until_offered()) << "every defeat from now on brings the offer";
+  SteerTowards({0, 0}, {0, 0});
+  EXPECT_EQ(Game()._save_scene[307], 12);
+
+  Click("scene/offer/skip/through");
+  ASSERT_TRUE(IsFreeIn("34_2"));
+  EXPECT_EQ(Game()._save_scene[120], 1);
+  EXPECT_EQ(Game()._save_scene[306], 0) << "skipping is no win";
+  EXPECT_FALSE(stage["scene/duel"].IsShown());
+}
+
 }  // namespace
