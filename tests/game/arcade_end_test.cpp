@@ -92,6 +92,7 @@ TEST_F(ArcadeEnd, TheKeyIsCutFromItsPictureAndOpensTheGate) {
   Cut("UDROOOROROROOURRDDOUUUDLLLOOOLLLROOUOUOUO");
   EXPECT_EQ(Tiles(), 16);
   Cut("O");
+  EXPECT_FALSE(stage["scene/grid/close"].IsShown()) << "the finished key cannot be walked away from";
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kInBag; }, 5));
   EXPECT_TRUE(IsFreeIn("33"));
   EXPECT_FALSE(stage["scene/grid"].IsShown());
@@ -131,12 +132,8 @@ void SteerTowards(Vec2 from, Vec2 to) {
   input.Inject(event::Key{key::kDown, way.y < -0.2f});
 }
 
-TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndTheWayOnOpens) {
+TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndLetsTheBoyGo) {
   Arrive("34_2");
-  Use("to44");
-  stage.Run(3);
-  EXPECT_EQ(SceneName(), "34_2") << "Bill wants a bout first";
-
   Use("challenge");
   Object& car = stage["scene/car"];
   Object& boss = stage["scene/bossCar"];
@@ -160,8 +157,7 @@ TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndTheWayOnOpens) {
   EXPECT_EQ(Game()._save_scene[306], 1);
   ASSERT_TRUE(IsFreeIn("34_2"));
   EXPECT_NE(Game()._boy->Parent().Name(), "seat");
-  Use("to44");
-  EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "load"; }, 5));
+  EXPECT_FALSE(stage["scene/challenge/hint"].IsShown() || stage["scene/duel"].IsShown());
 }
 
 TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
