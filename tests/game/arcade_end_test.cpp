@@ -16,6 +16,9 @@ using namespace engine;
 using namespace state;
 
 struct ArcadeEnd : testing::Test {
+  ArcadeEnd() = default;
+  explicit ArcadeEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
+
   void ClickAt(Vec2 point, float wait = 0.5f) {
     Input& input = Shared<Input>();
     input.Inject(event::MouseMove{point});
@@ -190,6 +193,35 @@ TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
   EXPECT_EQ(Game()._save_scene[120], 1);
   EXPECT_EQ(Game()._save_scene[306], 0) << "skipping is no win";
   EXPECT_FALSE(stage["scene/duel"].IsShown());
+}
+
+/// On a phone the same duel is steered by dragging the wheel on the screen.
+struct ArcadeEndOnAPhone : ArcadeEnd {
+  ArcadeEndOnAPhone()
+      : ArcadeEnd([](Environment& environment) { environment.platform = Platform::kAndroid; }) {}
+};
+
+TEST_F(ArcadeEndOnAPhone, TheWheelSteersAtFullSpeedAndItsKnobStaysInReach) {
+  Arrive("34_2");
+  Use("challenge");
+  Object& wheel = stage["scene/duel/s34_2_gameManager/rocker"];
+  ASSERT_TRUE(stage.RunUntil([&] { return wheel.IsShown(); }, 5));
+  stage.Run(7.5f);  // the opening, and the first second of the charge
+
+  const Vec2 centre = CurrentView().ToScreen(wheel.Position());
+  Input& input = Shared<Input>();
+  input.Inject(event::Touch{0, centre, true});
+  stage.Run(0.1f);
+  input.Inject(event::Touch{0, centre + Vec2(0, 400), true});
+  stage.Run(0.3f);
+  const Vec2 velocity = stage["scene/car"].Get<Body>().velocity;
+  EXPECT_NEAR(velocity.x, 0, 0.01f);
+  EXPECT_NEAR(velocity.y, 4.5f, 0.01f) << "any drag is full speed";
+  EXPECT_NEAR(Distance(CurrentView().ToScreen(wheel.Child("ball").Position()), centre), 140, 1);
+
+  input.Inject(event::Touch{0, centre + Vec2(0, 400), false});
+  stage.Run(0.1f);
+  EXPECT_LT(Distance(CurrentView().ToScreen(wheel.Child("ball").Position()), centre), 1);
 }
 
 }  // namespace
