@@ -195,6 +195,31 @@ TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
   EXPECT_FALSE(stage["scene/duel"].IsShown());
 }
 
+TEST_F(ArcadeEnd, TheGridIsPlayedAndLeftByThePadToo) {
+  Arrive("33");
+  Use("machine");
+  Input& input = Shared<Input>();
+  const auto press = [&](int button) {
+    input.Inject(event::PadButton{button, true});
+    stage.Run(0.1f);
+    input.Inject(event::PadButton{button, false});
+    stage.Run(1);
+  };
+  input.Inject(event::PadAdded{});
+  input.Inject(event::PadMove{PadAxis::kLeftY, -1});
+  stage.Run(0.3f);
+  input.Inject(event::PadMove{PadAxis::kLeftY, 0});
+  stage.Run(0.3f);
+  ASSERT_TRUE(Game().UsesPad());
+  press(0);
+  EXPECT_EQ(Tiles(), 1);
+  EXPECT_TRUE(stage["scene/grid/tiles/17"].IsShown())
+      << "held for more than one cool-down, the stick moves twice";
+  press(1);
+  EXPECT_FALSE(stage["scene/grid"].IsShown());
+  EXPECT_TRUE(IsFreeIn("33"));
+}
+
 /// On a phone the same duel is steered by dragging the wheel on the screen.
 struct ArcadeEndOnAPhone : ArcadeEnd {
   ArcadeEndOnAPhone()

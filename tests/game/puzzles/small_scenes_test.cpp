@@ -11,6 +11,7 @@ namespace {
 
 using namespace engine;
 using state::Game;
+using state::SceneName;
 using state::kUsed;
 
 struct SmallScenes : testing::Test {
@@ -246,6 +247,29 @@ TEST_F(SmallScenes, ThePadClosesTheCartMidWayWithTheBoyStanding) {
   EXPECT_EQ(stage["cart"].Get<Body>().velocity, Vec2(0));
   EXPECT_EQ(stage["boy"].Get<Body>().velocity, Vec2(0));
   EXPECT_EQ(stage["cart/wheels"].Get<Animator>().State(), "0");
+}
+
+TEST(LastPicture, APressOfThePointerOrOfEitherPadButtonGoesBackToTheTitle) {
+  testing_support::Stage stage;
+  stage.Put("scenes/95.yaml", R"(
+- use: place
+  music: finale
+  floor: [[-8, -4], [8, -4], [8, -3], [-8, -3]]
+  arrivals: [[0, -3.5]]
+  children: [{name: words, at: [0, 0, -3], with: [BoxCollider: {size: [19, 10], trigger: true}, s95_backMenu]}]
+)");
+  Shared<Scenes>().Open("0");
+  for (const int way : {-1, 0, 1}) {
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
+    Game().StartNewGame("95");
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "95" && Game()._playerCanMove(); }, 10));
+    if (way < 0) {
+      testing_support::ClickOn(stage, stage["scene/words"]);
+    } else {
+      testing_support::Perform(stage, {event::PadAdded{}, event::PadButton{way, true}, event::PadButton{way, false}});
+    }
+    EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5)) << way;
+  }
 }
 
 }  // namespace
