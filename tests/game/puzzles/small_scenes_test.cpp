@@ -11,8 +11,8 @@ namespace {
 
 using namespace engine;
 using state::Game;
-using state::SceneName;
 using state::kUsed;
+using state::SceneName;
 
 struct SmallScenes : testing::Test {
   void Open(const std::string& objects) {
@@ -266,7 +266,8 @@ TEST(LastPicture, APressOfThePointerOrOfEitherPadButtonGoesBackToTheTitle) {
     if (way < 0) {
       testing_support::ClickOn(stage, stage["scene/words"]);
     } else {
-      testing_support::Perform(stage, {event::PadAdded{}, event::PadButton{way, true}, event::PadButton{way, false}});
+      testing_support::Perform(
+          stage, {event::PadAdded{}, event::PadButton{way, true}, event::PadButton{way, false}});
     }
     EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5)) << way;
   }
