@@ -70,7 +70,10 @@ struct Arrival::Journey {
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
-  line.Add("--panel", panel, "An interface panel to open on arriving, such as bag, menu or setting");
+  line.Add(
+      "--panel", panel,
+      "An interface panel to open on arriving, such as bag, menu or setting, or an object of the scene, such "
+      "as scene/grid");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
   line.Add(
@@ -121,9 +124,11 @@ void Arrival::Enter() {
         return;
     }
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
-      Object* panel = Game()._UI_Canvas->TryChild(arrival.panel);
-      if (!panel)
-        throw std::invalid_argument(fmt::format("--panel: the interface has no \"{}\"", arrival.panel));
+      constexpr std::string_view kScene = "scene/";
+      Object* panel = arrival.panel.starts_with(kScene)
+                          ? TryFind("scene")->TryChild(std::string_view(arrival.panel).substr(kScene.size()))
+                          : Game()._UI_Canvas->TryChild(arrival.panel);
+      if (!panel) throw std::invalid_argument(fmt::format("--panel: there is no \"{}\"", arrival.panel));
       panel->Show();
     }
   });

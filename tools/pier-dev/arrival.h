@@ -15,7 +15,8 @@ struct Arrival {
   std::string scene;
   /// Cells to set on arriving, each written like "scene95=4" or "items3=1".
   std::vector<std::string> cells;
-  /// An interface panel to open once there: a child of the interface canvas, such as "bag" or "menu".
+  /// An interface panel to open once there: a child of the interface canvas, such as "bag" or "menu", or an
+  /// object of the scene, such as "scene/grid".
   std::string panel;
   /// Switches the compliance kit on, against this host.
   std::string backend;
