@@ -99,17 +99,20 @@ struct s22_safeCase : Puzzle {
 
 /// Has a cool-down of its own, and is grey for as long as that lasts.
 struct s22_safeCaseButton : ButtonOf<s22_safeCase> {
+  /// Its own name, which says which way it turns or chooses.
+  std::string _type;
   bool _canClick = true;
 
   void OnActivate() override {
     ButtonOf::OnActivate();
+    _type = _name;
     SetReady(true);
   }
 
-  bool Accepts() const override { return _canClick && Points() != Way::kNone; }
+  bool Accepts() const override { return _canClick && WayNamed(_type) != Way::kNone; }
 
   void OnPress() override {
-    Manager().Go(Points());
+    Manager().Go(WayNamed(_type));
     Start(&s22_safeCaseButton::_IE);
   }
 
