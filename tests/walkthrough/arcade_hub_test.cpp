@@ -49,11 +49,9 @@ void Serve(Player& player, int taster, int times) {
   for (int i = 0; i < times; ++i) player.Use(fmt::format("seating/holds/tasters/serve{}", taster));
 }
 
-void PlayTheArcade(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  ArriveInTheHall(player);
+/// In the hall, with only what the hall itself holds: the head, and the crossbar that the gull has.
+void MendWhatTheHallHolds(Player& player) {
   player.Snap("hall");
-
   player.Use("to30");
   player.Wait(2);
   EXPECT_EQ(state::SceneName(), "17") << "the shutter is down";
@@ -73,7 +71,13 @@ void PlayTheArcade(std::unique_ptr<Hands> hands, std::uint32_t seed) {
   player.SwitchToBoy();
   player.Use("crossbar");
   player.WaitUntilFree();
-  for (const int piece : {29, 26, 27, 28}) {
+  player.Give("puppet/booth", 29);
+  player.WaitUntilFree();
+}
+
+/// Back from the other rooms with the right arm and both legs; through the office and the parlour.
+void FetchTheBodyAndTheLeftArm(Player& player) {
+  for (const int piece : {26, 27, 28}) {
     player.Give("puppet/booth", piece);
     player.WaitUntilFree();
   }
@@ -134,14 +138,23 @@ void PlayTheArcade(std::unique_ptr<Hands> hands, std::uint32_t seed) {
   player.Snap("tasters");
   EXPECT_EQ(Game()._save_items[23], state::kInBag);
   player.Use("to17");
+}
 
-  // The last piece.
+void GiveTheLastPiece(Player& player) {
   player.ArriveIn("17");
   player.Give("puppet/booth", 23);
   player.WaitFor("the puppet to dance", [&] { return Game()._save_scene[50] == 1; });
   player.WaitUntilFree();
   player.Snap("shutter up");
   EXPECT_FALSE(player.Sees("scene/puppet/booth/hint"));
+}
+
+void PlayTheArcade(std::unique_ptr<Hands> hands, std::uint32_t seed) {
+  Player player(std::move(hands), seed);
+  ArriveInTheHall(player);
+  MendWhatTheHallHolds(player);
+  FetchTheBodyAndTheLeftArm(player);
+  GiveTheLastPiece(player);
 }
 
 TEST(ArcadeHub, Mouse) { PlayTheArcade(MakeMouse(), 5); }
