@@ -154,7 +154,7 @@ TEST_F(Arcade, TheEarTrumpetHearsOnlyTheChosenRing) {
   EXPECT_FLOAT_EQ(stage["safe/r1"].LocalAngle(), 0);
 }
 
-TEST_F(Arcade, TheSafesButtonsRestAfterEachPressAndTheArrowKeysTurnItToo) {
+TEST_F(Arcade, TheSafesButtonsRestAfterEachPressAndTheArrowKeysTurnItWhenNoPanelIsOpen) {
   Open(std::string(kSafe));
   stage["safe"].Show();
   Press("safe/left", 0);
@@ -162,10 +162,17 @@ TEST_F(Arcade, TheSafesButtonsRestAfterEachPressAndTheArrowKeysTurnItToo) {
   EXPECT_FLOAT_EQ(stage["safe/r0"].LocalAngle(), 36) << "the second press came during the cool-down";
   EXPECT_FLOAT_EQ(stage["safe/left"].Get<SpriteRenderer>().color.r, 1);
 
-  testing_support::Perform(stage, {event::Key{key::kRight, true}});
-  stage.Run(0.2f);
-  testing_support::Perform(stage, {event::Key{key::kRight, false}});
-  stage.Run(0.5f);
+  const auto tap_right = [&] {
+    testing_support::Perform(stage, {event::Key{key::kRight, true}});
+    stage.Run(0.2f);
+    testing_support::Perform(stage, {event::Key{key::kRight, false}});
+    stage.Run(0.5f);
+  };
+  Game()._menuOpen = true;
+  tap_right();
+  EXPECT_FLOAT_EQ(stage["safe/r0"].LocalAngle(), 36) << "the keys belong to the menu while it is open";
+  Game()._menuOpen = false;
+  tap_right();
   EXPECT_FLOAT_EQ(stage["safe/r0"].LocalAngle(), 0);
 }
 
