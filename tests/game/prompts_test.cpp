@@ -195,6 +195,17 @@ TEST_F(Prompts, ThePadAnswersAPromptDrawnForThePointerWithTheStick) {
   EXPECT_TRUE(Sees("right"));
 }
 
+TEST_F(Prompts, ShownAgainItDrawsTheDeviceNowInHand) {
+  Open("clickButton", "_button_click: right, _button_controller: RB");
+  Begin(state::kMouse);
+  EXPECT_TRUE(Shows("click/right/mouse"));
+  stage["prompt"].Hide();
+  PadPlugged();
+  Begin(state::kPad, 1);
+  EXPECT_TRUE(Shows("controller/RB/1"));
+  EXPECT_FALSE(Shows("click/right"));
+}
+
 TEST_F(Prompts, AButtonIsDrawnForThePadFamily) {
   for (const int family : {0, 1, 2}) {
     Open("clickButton", "_button_controller: X");
