@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "game/state/game_manager.h"
+#include "playing.h"
 #include "support/engine/gestures.h"
 
 namespace {
@@ -214,6 +215,29 @@ TEST_F(Prompts, AButtonIsDrawnForThePadFamily) {
     for (const int other : {0, 1, 2})
       EXPECT_EQ(Shows(fmt::format("controller/X/{}", other)), other == family);
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct PromptsInAScene : testing_support::Playing {};
+
+TEST_F(PromptsInAScene, AClickOnThePromptIsNotAWalk) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {name: right, active: false}
+    - {name: prompt, at: [3, -4], with: [clickButton: {_button_click: left, _countdownTime: 5, _clickShowObject: ../right}]}
+)");
+  const float x = state::Game()._boy->Position().x;
+  Click("scene/prompt");
+  EXPECT_TRUE(Sees("scene/right"));
+  stage.Run(1);
+  EXPECT_NEAR(state::Game()._boy->Position().x, x, 0.05f) << "he stays where he was";
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ struct TimedPrompt : Component, PointerListener {
     _canClick = false;
     if (!GameManager::_instance()) return;
     if (Game().UsesPad() ? PadKind() == option2::none : _button_click == option1::none) return;
+    // Nearer than the walk areas, as a hint is, so that a click on it is not a walk.
+    Self().SetDepth(-2);
     if (_clickShowObject && !Self().TryGet<CircleCollider>()) {
       Self().Add<CircleCollider>([](CircleCollider& circle) {
         circle.radius = 1;
