@@ -123,6 +123,15 @@ TEST_F(Prompts, WithNothingAskedOfThisDeviceItStaysInert) {
   EXPECT_TRUE(Sees("prompt"));
   EXPECT_FALSE(Sees("wrong"));
   EXPECT_EQ(stage["prompt"].ChildCount(), 0) << "no picture";
+
+  // Drawn once for the pad, its picture goes when the mouse comes back.
+  stage["prompt"].Hide();
+  PadPlugged();
+  Begin(state::kPad);
+  EXPECT_TRUE(Sees("prompt/clickButton"));
+  stage["prompt"].Hide();
+  Begin(state::kMouse);
+  EXPECT_FALSE(Sees("prompt/clickButton"));
 }
 
 TEST_F(Prompts, WithNothingToShowForRightItStillTimesOut) {
