@@ -28,7 +28,10 @@ struct Arrival::Journey {
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
-  line.Add("--panel", panel, "An interface panel to open on arriving, such as bag, menu or setting");
+  line.Add("--panel", panel,
+           "An interface panel to open on arriving, such as bag, menu or setting, or an object of the scene "
+           "to show, "
+           "such as scene/cashBox/box");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
   line.AddChoice("--platform", environment.platform, "The kind of device to act as");
@@ -70,8 +73,10 @@ void Arrival::Enter() {
     }
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
       Object* panel = Game()._UI_Canvas->TryChild(arrival.panel);
+      if (!panel) panel = SceneRoot().TryChild(arrival.panel);
       if (!panel)
-        throw std::invalid_argument(fmt::format("--panel: the interface has no \"{}\"", arrival.panel));
+        throw std::invalid_argument(
+            fmt::format("--panel: neither the interface nor the scene has \"{}\"", arrival.panel));
       panel->Show();
     }
   });
