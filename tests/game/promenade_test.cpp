@@ -84,6 +84,17 @@ struct Promenade : testing::Test {
   }
 
   /// Starts a new game in a scene, with what the scenes before it have given, as a save would hold it.
+  void Pad(std::initializer_list<InputEvent> events, float wait) {
+    for (const InputEvent& event : events) Shared<Input>().Inject(event);
+    stage.Run(wait);
+  }
+  void PadRight() {
+    Pad({event::PadMove{PadAxis::kLeftX, 1}}, 0.05f), Pad({event::PadMove{PadAxis::kLeftX, 0}}, 0.3f);
+  }
+  void PadPress(int button) {
+    Pad({event::PadButton{button, true}}, 0.05f), Pad({event::PadButton{button, false}}, 0.4f);
+  }
+
   void Arrive(const std::string& scene, std::initializer_list<int> items = {}) {
     Shared<Scenes>().Open("0");
     ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
@@ -165,6 +176,27 @@ TEST_F(Promenade, TheTrainBacksHomeFromAWrongPointThenBringsTheKey) {
   EXPECT_EQ(Game()._save_items[90], kInBag);
   Use("to14");
   EXPECT_TRUE(IsFreeIn("14"));
+}
+
+TEST_F(Promenade, ThePadSetsThePointsAndPullsTheLever) {
+  Arrive("10", {2});
+  UseItem("slot", 0);
+  Use("railway");
+  ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/table"); }, 5));
+  Pad({event::PadAdded{}}, 0.2f);
+  PadPress(1);
+  ASSERT_TRUE(IsFreeIn("10")) << "B leaves the table";
+
+  Use("railway");
+  ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/table"); }, 5));
+  // Junction 1 is right already; the ring starts there.
+  for (const int presses : {0, 3, 2, 1, 3, 3, 1, 1, 2, 1}) {
+    for (int i = 0; i < presses; ++i) PadPress(0);
+    PadRight();
+  }
+  EXPECT_TRUE(Shown("scene/table/ring"));
+  PadPress(0);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[3] == kInBag; }, 40));
 }
 
 TEST_F(Promenade, TheBookShowsTheKnobsThatStartTheEngine) {
