@@ -83,18 +83,22 @@ struct Promenade : testing::Test {
     for (int i = 0; i < times; ++i) Click(path);
   }
 
-  /// Starts a new game in a scene, with what the scenes before it have given, as a save would hold it.
   void Pad(std::initializer_list<InputEvent> events, float wait) {
     for (const InputEvent& event : events) Shared<Input>().Inject(event);
     stage.Run(wait);
   }
-  void PadRight() {
-    Pad({event::PadMove{PadAxis::kLeftX, 1}}, 0.05f), Pad({event::PadMove{PadAxis::kLeftX, 0}}, 0.3f);
+  /// Pushes the stick one way and lets it go.
+  void Push(PadAxis axis, float value) {
+    Pad({event::PadMove{axis, value}}, 0.05f);
+    Pad({event::PadMove{axis, 0}}, 0.35f);
   }
+  void PadRight() { Push(PadAxis::kLeftX, 1); }
   void PadPress(int button) {
-    Pad({event::PadButton{button, true}}, 0.05f), Pad({event::PadButton{button, false}}, 0.4f);
+    Pad({event::PadButton{button, true}}, 0.05f);
+    Pad({event::PadButton{button, false}}, 0.4f);
   }
 
+  /// Starts a new game in a scene, with what the scenes before it have given, as a save would hold it.
   void Arrive(const std::string& scene, std::initializer_list<int> items = {}) {
     Shared<Scenes>().Open("0");
     ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
@@ -197,6 +201,44 @@ TEST_F(Promenade, ThePadSetsThePointsAndPullsTheLever) {
   EXPECT_TRUE(Shown("scene/table/ring"));
   PadPress(0);
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[3] == kInBag; }, 40));
+}
+
+TEST_F(Promenade, ThePadTurnsTheCashBoxDrums) {
+  Arrive("6");
+  const int code = Game()._save_scene[cell::kCashBoxCode];
+  Use("cashBox");
+  ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/box"); }, 5));
+  Pad({event::PadAdded{}}, 0.2f);
+  for (const int digit : {code / 100, code / 10 % 10, code % 10}) {
+    for (int i = 0; i < digit; ++i) Push(PadAxis::kLeftY, -1);
+    PadRight();
+    if (digit == code / 100) {
+      EXPECT_FALSE(Shown("scene/box/lock/0/arrow")) << "the pad shows the chosen drum's arrows alone";
+      EXPECT_TRUE(Shown("scene/box/lock/1/arrow"));
+    }
+  }
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[2] == kInBag; }, 5));
+}
+
+TEST_F(Promenade, ThePadTurnsTheEngineKnobs) {
+  Arrive("14", {3, 90});
+  UseItem("cabinet", 0);
+  Pad({event::PadAdded{}}, 0.2f);
+  ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/panel"); }, 5));
+  EXPECT_TRUE(Shown("scene/panel/chooseArrow"));
+  // Knob by knob, with a row down and a step back: 0, 1, 3, 2, 4, 5.
+  for (int i = 0; i < 3; ++i) PadPress(0);
+  PadRight();
+  for (int i = 0; i < 2; ++i) PadPress(0);
+  Push(PadAxis::kLeftY, -1);
+  Push(PadAxis::kLeftX, -1);
+  PadPress(0);
+  Push(PadAxis::kLeftY, -1);
+  for (int i = 0; i < 3; ++i) PadPress(0);
+  EXPECT_EQ(Game()._save_scene[40], 0);
+  PadRight();
+  PadPress(0);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[40] == 1; }, 5));
 }
 
 TEST_F(Promenade, TheBookShowsTheKnobsThatStartTheEngine) {
