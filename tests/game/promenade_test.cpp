@@ -243,6 +243,10 @@ TEST_F(Promenade, ThePadTurnsTheEngineKnobs) {
 
 TEST_F(Promenade, TheBookShowsTheKnobsThatStartTheEngine) {
   Arrive("14", {3, 90});
+  Use("to17");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "14") << "the way on stays shut while the engine is cold";
+
   Use("book");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/pictureBook"); }, 5));
   for (int turn = 0; turn < 2; ++turn) {
