@@ -58,7 +58,7 @@ TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
   Click("Canvas/bag/confirm");
   EXPECT_FALSE(Sees("Canvas/bag"));
   ASSERT_TRUE(stage.RunUntil([&] { return Game()._bigPicOpen; }, 1));
-  EXPECT_TRUE(Sees("Main Camera/openBagUseItems/58book/knobs"));
+  EXPECT_TRUE(Sees("Main Camera/openBagUseItems/58book/bookCover"));
   EXPECT_FALSE(Game()._playerCanMove());
   Click("Main Camera/openBagUseItems/58book/close");
   EXPECT_FALSE(Game()._bigPicOpen);
