@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/core.h"
+#include "support/engine/stage.h"
+
+namespace walkthrough {
+
+using engine::Object;
+using engine::Vec2;
+
+/// What a pair of hands can do to the game: press, hold and push where a person would. Each way of playing
+/// does these through its own device, and only through input events.
+class Hands {
+ public:
+  virtual ~Hands() = default;
+
+  virtual std::string_view Name() const = 0;
+  /// Sets up the machine that the game runs on, before it starts.
+  virtual void Prepare(engine::Environment&) {}
+  /// Takes the device up once the game runs: plugs a pad in, say.
+  virtual void TakeUp() {}
+
+  /// Presses a button of the interface or a part of a close-up, where it is drawn.
+  virtual void Press(Object& thing) = 0;
+  /// Picks one of several things, such as a cell of the bag or a save slot, ready for a confirming press.
+  /// A pointer presses it; a pad moves its highlight onto it.
+  virtual void Choose(Object& thing) { Press(thing); }
+  /// Closes a panel: by its close button, or by the pad's back button.
+  virtual void Close(Object& close_button) { Press(close_button); }
+  /// Moves the knob of a slider along its track, to a fraction of the way from the left; `row` is the
+  /// slider's row of its panel.
+  virtual void Slide(Object& row, Object& knob, Object& track, float fraction) = 0;
+  /// Keeps a thing pressed for a while, and lets go.
+  virtual void Hold(Object& thing, float seconds) = 0;
+  /// Uses the hint icon that shows over a spot.
+  virtual void UseHint(Object& hint) = 0;
+  /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.
+  virtual void WalkToward(Vec2 world, const std::function<bool()>& there) = 0;
+
+  virtual void OpenMenu() = 0;
+  virtual void OpenBag() = 0;
+  /// Takes control of the other character, whose head icon this is.
+  virtual void SwitchTo(Object& head_icon) = 0;
+
+  void Attach(testing_support::Stage& stage) { stage_ = &stage; }
+
+ protected:
+  testing_support::Stage& Stage() const { return *stage_; }
+
+ private:
+  testing_support::Stage* stage_ = nullptr;
+};
+
+std::unique_ptr<Hands> MakeMouse();
+/// A phone, played with one finger.
+std::unique_ptr<Hands> MakeTouch();
+/// A pad alone: its stick, its buttons, and the highlight that it moves over the interface.
+std::unique_ptr<Hands> MakePad();
+
+}  // namespace walkthrough

@@ -1,0 +1,122 @@
+// A pad alone. It walks with the stick, moves the highlight of a panel with the stick and presses A on what
+// is highlighted, cycles the hint icons with the right bumper, and opens the bag, the menu and the other
+// character with its own buttons.
+
+#include <cmath>
+
+#include "engine/ui/picking.h"
+#include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
+#include "support/player/hands.h"
+#include "support/player/sight.h"
+
+namespace walkthrough {
+namespace {
+
+using namespace engine;
+
+enum Button { kA = 0, kB = 1, kY = 3, kLeftBumper = 4, kRightBumper = 5, kStart = 7 };
+
+/// More than any panel of the game needs to get from one end to the other.
+constexpr int kMostPushes = 14;
+
+class Pad : public Hands {
+ public:
+  std::string_view Name() const override { return "pad"; }
+
+  void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
+
+  void Press(Object& thing) override {
+    if (!IsPanelConfirm(thing)) Choose(thing);
+    Tap(kA);
+  }
+
+  void Choose(Object& thing) override {
+    bool stuck = false;
+    for (int push = 0; push < kMostPushes; ++push) {
+      if (IsHighlighted(thing)) return;
+      const Object* now = NearestHighlight(thing);
+      const Vec2 from = now ? ScreenPointOf(*now) : Vec2(-1);
+      // With no highlight drawn yet, a push down or across brings one up.
+      const Vec2 way = now ? ScreenPointOf(thing) - from : push % 2 == 0 ? Vec2(0, -1) : Vec2(1, 0);
+      // Along the longer way first; where the highlight will not go that way, along the other.
+      const bool across = (std::abs(way.x) >= std::abs(way.y)) != stuck;
+      Push(across ? PadAxis::kLeftX : PadAxis::kLeftY, (across ? way.x : way.y) > 0 ? 1.f : -1.f);
+      const Object* after = NearestHighlight(thing);
+      stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
+    }
+    throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+  }
+
+  void Hold(Object&, float seconds) override {
+    testing_support::Perform(Stage(), {event::PadButton{kA, true}});
+    Stage().Run(seconds);
+    testing_support::Perform(Stage(), {event::PadButton{kA, false}});
+  }
+
+  void UseHint(Object& hint) override {
+    for (int push = 0; push < kMostPushes; ++push) {
+      if (IsHighlighted(hint)) return Tap(kA);
+      Tap(kRightBumper);
+    }
+    throw std::runtime_error(
+        fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
+  }
+
+  void WalkToward(Vec2 world, const std::function<bool()>& there) override {
+    const Object& character = *state::Game()._player;
+    for (int frame = 0; frame < 12 * 60 && !there(); ++frame) {
+      const Vec2 way = world - Vec2(character.Position());
+      if (glm::length(way) < 0.25f) break;
+      const Vec2 stick = glm::clamp(way * 2.f, -1.f, 1.f);
+      testing_support::Perform(
+          Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
+    }
+    testing_support::Perform(Stage(),
+                             {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
+  }
+
+  void Close(Object&) override { Tap(kB); }
+
+  void Slide(Object& row, Object& knob, Object& track, float fraction) override {
+    Choose(row);
+    const Box box = BoxOf(track).value();
+    const float goal = LocalToScreen(track, Vec2(glm::mix(box.min.x, box.max.x, fraction), 0)).x;
+    const float way = goal > ScreenPointOf(knob).x ? 1.f : -1.f;
+    testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, way}});
+    Stage().RunUntil([&] { return (goal - ScreenPointOf(knob).x) * way <= 0; }, 10);
+    testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, 0}});
+  }
+
+  void OpenMenu() override { Tap(kStart); }
+  void OpenBag() override { Tap(kY); }
+  void SwitchTo(Object&) override { Tap(kLeftBumper); }
+
+ private:
+  /// The bag and the save slots confirm their choice on A, without a highlight of their own.
+  static bool IsPanelConfirm(const Object& thing) {
+    const std::string& panel = thing.Parent().Name();
+    return thing.Name() == "confirm" && (panel == "bag" || panel == "save");
+  }
+
+  void Tap(int button) {
+    testing_support::Perform(Stage(), {event::PadButton{button, true}});
+    Stage().Frames(2);
+    testing_support::Perform(Stage(), {event::PadButton{button, false}});
+    Stage().Frames(2);
+  }
+
+  /// Pushes the stick one way and lets it go back, as far as a panel counts one step.
+  void Push(PadAxis axis, float value) {
+    testing_support::Perform(Stage(), {event::PadMove{axis, value}});
+    Stage().Run(0.1f);
+    testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
+    Stage().Run(0.3f);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Hands> MakePad() { return std::make_unique<Pad>(); }
+
+}  // namespace walkthrough

@@ -1,0 +1,284 @@
+#include "support/player/player.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/application.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/ui/picking.h"
+#include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
+#include "support/player/sight.h"
+
+namespace walkthrough {
+
+using namespace engine;
+
+Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed) : hands_(std::move(hands)) {
+  stage_ = std::make_unique<testing_support::Stage>([&](Environment& environment) {
+    environment.seed = seed;
+    hands_->Prepare(environment);
+  });
+  hands_->Attach(*stage_);
+}
+
+Player::~Player() = default;
+
+// Looking.
+
+bool Player::Sees(std::string_view path) {
+  const Object* thing = Look(path);
+  return thing && thing->IsActive();
+}
+
+std::string Player::Reads(std::string_view path) {
+  const Object* thing = Look(path);
+  const Label* label = thing ? thing->TryGet<Label>() : nullptr;
+  return label ? label->text : "";
+}
+
+std::string Player::Text(std::string_view id) { return state::Game()._array_UI.First(id, id); }
+
+Object& Player::Thing(std::string_view path) {
+  if (Object* thing = Look(path)) return *thing;
+  Lost(fmt::format("there is no \"{}\"", path));
+}
+
+// Waiting.
+
+void Player::Wait(float seconds) { stage_->Run(seconds); }
+
+void Player::WaitFor(std::string_view what, const std::function<bool()>& condition, float seconds) {
+  if (!stage_->RunUntil(condition, seconds)) Lost(fmt::format("waited {} s for {}", seconds, what));
+}
+
+bool Player::IsFree() { return !IsScreenCovered() && Sees("Canvas/menuIcon") && Sees("Canvas/bagIcon"); }
+
+void Player::WaitUntilFree(float seconds) {
+  WaitFor(
+      "the characters to be free", [&] { return IsFree(); }, seconds);
+}
+
+void Player::ArriveIn(std::string_view scene, float seconds) {
+  WaitFor(
+      fmt::format("scene \"{}\"", scene), [&] { return state::SceneName() == scene && IsFree(); }, seconds);
+}
+
+// The program and the title.
+
+void Player::Launch() {
+  OpenFirstScene();
+  hands_->TakeUp();
+  WaitForTitle();
+}
+
+void Player::WaitForTitle() {
+  WaitFor(
+      "the title",
+      [&] {
+        return !IsScreenCovered() && Sees("scene/title/buttons/new") &&
+               PressPointOf(Thing("scene/title/buttons/new"));
+      },
+      90);
+}
+
+void Player::Quit() {
+  if (Sees("scene/title/buttons/quit")) {
+    Press("scene/title/buttons/quit");
+    Press("scene/title/gameQuit/confirm");
+    WaitFor(
+        "the program to end", [] { return App().IsQuitRequested(); }, 5);
+  }
+  stage_->Restart();
+}
+
+void Player::NewGame() {
+  Press("scene/title/buttons/new");
+  Wait(0.5f);
+  if (Sees("scene/title/startNewGameWarning")) Press("scene/title/startNewGameWarning/confirm");
+  WaitFor("the opening", [] { return state::SceneName() == "act1"; });
+}
+
+void Player::ContinueGame() { Press("scene/title/buttons/continue"); }
+
+// The opening.
+
+void Player::WatchOpening() { ArriveIn("1", 60); }
+
+void Player::SkipOpening() {
+  WaitFor("the skip plate", [&] { return Sees("scene/skip") && PressPointOf(Thing("scene/skip")); });
+  hands_->Hold(Thing("scene/skip"), 2.5f);
+  ArriveIn("1", 10);
+}
+
+// Playing.
+
+void Player::Press(std::string_view path) {
+  Object& thing = Thing(path);
+  WaitFor(
+      fmt::format("\"{}\" to be drawn", path),
+      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+  // A person sees a thing appear before they press it.
+  Wait(0.3f);
+  hands_->Press(thing);
+}
+
+void Player::WalkTo(Vec2 world) {
+  WaitUntilFree();
+  const Object& character = *state::Game()._player;
+  hands_->WalkToward(world, [&] { return glm::distance(Vec2(character.Position()), world) < 0.3f; });
+}
+
+void Player::Use(std::string_view spot) {
+  const std::string base = fmt::format("scene/{}", spot);
+  Object& hint = Thing(base + "/hint");
+  WaitUntilFree();
+  if (!hint.IsActive()) {
+    const Object& character = *state::Game()._player;
+    hands_->WalkToward(Vec2(Thing(base).Position().x, character.Position().y),
+                       [&] { return hint.IsActive(); });
+    WaitFor(
+        fmt::format("the hint of \"{}\"", spot), [&] { return hint.IsActive(); }, 10);
+  }
+  WaitFor(
+      fmt::format("the hint of \"{}\" to be drawn", spot),
+      [&] { return !IsScreenCovered() && PressPointOf(hint).has_value(); }, 10);
+  Wait(0.4f);
+  hands_->UseHint(hint);
+  WaitFor(
+      fmt::format("the hint of \"{}\" to be taken", spot), [&] { return !hint.IsActive(); }, 5);
+  Wait(0.3f);
+  WaitFor("the game to go on", [&] {
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
+  });
+}
+
+void Player::Give(std::string_view spot, int item) {
+  Use(spot);
+  WaitFor(
+      "the bag", [&] { return Sees("Canvas/bag"); }, 10);
+  Wait(0.3f);
+  const Object& icons = Thing("Canvas/bag/icons");
+  for (int page = 0; page < 8; ++page) {
+    for (int cell = 0; cell < icons.ChildCount(); ++cell) {
+      if (ShowsItem(icons.Child(cell), item)) {
+        hands_->Choose(Thing(fmt::format("Canvas/bag/cells/{}", cell)));
+        Press("Canvas/bag/confirm");
+        WaitFor(
+            "the bag to close", [&] { return !Sees("Canvas/bag"); }, 5);
+        return;
+      }
+    }
+    if (!Sees("Canvas/bag/rightPageButton")) break;
+    Press("Canvas/bag/rightPageButton");
+  }
+  Lost(fmt::format("item {} is not in the bag", item));
+}
+
+void Player::Answer(int number) {
+  WaitFor("the answers", [&] { return Sees("Canvas/option"); });
+  Press(fmt::format("Canvas/option/{}", number));
+  WaitFor(
+      "the answers to go", [&] { return !Sees("Canvas/option"); }, 5);
+}
+
+void Player::SwitchToDog() {
+  WaitUntilFree();
+  hands_->SwitchTo(Thing("Canvas/headIcon/dog"));
+  WaitFor(
+      "the dog", [] { return !state::Game().IsBoyPlaying(); }, 5);
+  WaitUntilFree();
+}
+
+void Player::SwitchToBoy() {
+  WaitUntilFree();
+  hands_->SwitchTo(Thing("Canvas/headIcon/boy"));
+  WaitFor(
+      "the boy", [] { return state::Game().IsBoyPlaying(); }, 5);
+  WaitUntilFree();
+}
+
+void Player::Close(std::string_view panel) {
+  hands_->Close(Thing(fmt::format("{}/close", panel)));
+  WaitFor(
+      fmt::format("\"{}\" to close", panel), [&] { return !Sees(panel); }, 5);
+}
+
+void Player::SetVolume(std::string_view row, int percent) {
+  const std::string base = fmt::format("Canvas/setting/{}", row);
+  WaitFor(
+      "the settings", [&] { return Sees(base); }, 5);
+  Wait(0.3f);
+  Object& track = Thing(base + "/track");
+  hands_->Slide(Thing(base), Thing(base + "/knob"), track, static_cast<float>(percent) / 100);
+}
+
+void Player::TapKey(int code) { HoldKey(code, 0); }
+
+void Player::HoldKey(int code, float seconds) {
+  testing_support::Perform(*stage_, {event::Key{code, true}});
+  stage_->Run(seconds);
+  testing_support::Perform(*stage_, {event::Key{code, false}});
+  stage_->Frames(2);
+}
+
+void Player::UnplugPad() { testing_support::Perform(*stage_, {event::PadRemoved{}}); }
+void Player::PlugPadIn() { testing_support::Perform(*stage_, {event::PadAdded{}}); }
+
+// The menu.
+
+void Player::OpenMenu() {
+  WaitUntilFree();
+  hands_->OpenMenu();
+  WaitFor(
+      "the menu", [&] { return Sees("Canvas/menu"); }, 5);
+}
+
+void Player::OpenSlots(std::string_view entry, int slot) {
+  OpenMenu();
+  Press(fmt::format("Canvas/menu/button/{}", entry));
+  WaitFor(
+      "the slots", [&] { return Sees("Canvas/save"); }, 5);
+  hands_->Choose(Thing(fmt::format("Canvas/save/icon/{}", slot)));
+  Press("Canvas/save/confirm");
+}
+
+void Player::SaveInSlot(int slot) {
+  OpenSlots("save", slot);
+  WaitFor(
+      "word that it is saved", [&] { return Reads("Canvas/popupMessage/Text") == Text("saved"); }, 5);
+  WaitUntilFree();
+}
+
+void Player::LoadSlot(int slot) {
+  OpenSlots("load", slot);
+  WaitFor(
+      "the slot's scene to load", [] { return state::SceneName() == "load"; }, 10);
+}
+
+void Player::LeaveToTitle() {
+  OpenMenu();
+  Press("Canvas/menu/button/exit");
+  WaitForTitle();
+}
+
+// Pictures.
+
+void Player::Snap(std::string_view stage_name) {
+  const char* folder = std::getenv("PIER_WALKTHROUGH_PICTURES");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  WritePng(Snapshot(), fmt::format("{}/{}-{:02}-{}.png", folder, hands_->Name(), ++pictures_, stage_name));
+}
+
+void Player::Lost(const std::string& what) {
+  Snap("lost");
+  throw std::runtime_error(fmt::format("{} [{} hands, scene \"{}\"; {}]", what, hands_->Name(),
+                                       state::SceneName(), DescribeInterface()));
+}
+
+}  // namespace walkthrough

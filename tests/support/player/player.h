@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/engine/stage.h"
+#include "support/player/hands.h"
+
+namespace walkthrough {
+
+/// Someone playing the game. They look at what the screen shows (which things are drawn, where, and what
+/// their labels say) and act only through their hands. Paths are those of testing_support::Stage:
+/// "scene/lamp" for a thing of the scene, "Canvas/bag" for the interface.
+///
+/// A step that cannot be done throws, with what the player saw; the test stops there.
+class Player {
+ public:
+  Player(std::unique_ptr<Hands> hands, std::uint32_t seed);
+  ~Player();
+
+  Hands& hands() { return *hands_; }
+  testing_support::Stage& stage() { return *stage_; }
+
+  // Looking.
+
+  /// Whether the thing is there and drawn.
+  bool Sees(std::string_view path);
+  /// What its label says; empty if it has none.
+  std::string Reads(std::string_view path);
+  /// What the interface text table says for an id, in the language being played.
+  static std::string Text(std::string_view id);
+  /// The thing itself; throws if there is no such thing.
+  Object& Thing(std::string_view path);
+
+  // Waiting.
+
+  void Wait(float seconds);
+  /// Waits until the condition holds; throws, naming `what`, if it does not within the time.
+  void WaitFor(std::string_view what, const std::function<bool()>& condition, float seconds = 30);
+  /// Until the characters are free to walk: the icons of the bag and the menu are up.
+  void WaitUntilFree(float seconds = 30);
+  /// Until the scene has come and the characters are free in it.
+  void ArriveIn(std::string_view scene, float seconds = 60);
+
+  // The program and the title.
+
+  /// Starts the program in its data folder, and waits for the title.
+  void Launch();
+  /// Ends the program the way its platform does: the title's quit window on a desktop, the system elsewhere.
+  void Quit();
+  void NewGame();
+  void ContinueGame();
+
+  // The opening.
+
+  void WatchOpening();
+  /// Holds the skip plate until its arrows are full.
+  void SkipOpening();
+
+  // Playing.
+
+  /// Presses an interface button, or a part of a close-up, once it is drawn.
+  void Press(std::string_view path);
+  /// Walks the character under control towards a point of the world.
+  void WalkTo(Vec2 world);
+  /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
+  /// control back or asks for something.
+  void Use(std::string_view spot);
+  /// Uses a spot that opens the bag, and gives it an item from the bag.
+  void Give(std::string_view spot, int item);
+  /// Chooses one of the answers offered, counting from 0.
+  void Answer(int number);
+  void SwitchToDog();
+  void SwitchToBoy();
+
+  /// Closes a panel of the interface, such as "Canvas/setting".
+  void Close(std::string_view panel);
+  /// Sets the music ("bgm") or the sound effects ("sound") in the settings, in percent.
+  void SetVolume(std::string_view row, int percent);
+
+  /// Keys of the keyboard, by the codes of engine/input/keys.h.
+  void TapKey(int code);
+  void HoldKey(int code, float seconds);
+  /// Pulls a pad's cable out, or puts it back.
+  void UnplugPad();
+  void PlugPadIn();
+
+  // The menu.
+
+  void OpenMenu();
+  /// Saves in one of the eight slots, counting from 1.
+  void SaveInSlot(int slot);
+  void LoadSlot(int slot);
+  /// Leaves the game for the title through the menu.
+  void LeaveToTitle();
+
+  /// Writes a picture of the screen to the folder that PIER_WALKTHROUGH_PICTURES names, if it names one.
+  void Snap(std::string_view stage_name);
+
+  /// Throws, with what is on the screen.
+  [[noreturn]] void Lost(const std::string& what);
+
+ private:
+  bool IsFree();
+  void OpenSlots(std::string_view entry, int slot);
+  void WaitForTitle();
+
+  std::unique_ptr<Hands> hands_;
+  std::unique_ptr<testing_support::Stage> stage_;
+  int pictures_ = 0;
+};
+
+}  // namespace walkthrough

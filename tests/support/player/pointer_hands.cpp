@@ -1,0 +1,96 @@
+// A mouse, and a phone's finger: both press where a thing is drawn.
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/picking.h"
+#include "support/engine/gestures.h"
+#include "support/player/hands.h"
+#include "support/player/sight.h"
+
+namespace walkthrough {
+namespace {
+
+using namespace engine;
+
+class PointerHands : public Hands {
+ public:
+  void Press(Object& thing) override { Tap(Reach(thing)); }
+
+  void Hold(Object& thing, float seconds) override {
+    const Vec2 point = Reach(thing);
+    Put(point, true);
+    Stage().Run(seconds);
+    Put(point, false);
+    Stage().Frames(2);
+  }
+
+  void UseHint(Object& hint) override { Press(hint); }
+
+  void Slide(Object&, Object& knob, Object& track, float fraction) override {
+    const Box box = BoxOf(track).value();
+    const Vec2 to = LocalToScreen(track, Vec2(glm::mix(box.min.x, box.max.x, fraction), box.Center().y));
+    // The knob is only a picture: what takes the press is the slider around it.
+    const Vec2 from = LocalToScreen(knob);
+    Put(from, true);
+    for (int step = 1; step <= 10; ++step) Move(glm::mix(from, to, static_cast<float>(step) / 10));
+    Put(to, false);
+    Stage().Frames(2);
+  }
+
+  void WalkToward(Vec2 world, const std::function<bool()>& there) override {
+    Tap(CurrentView().ToScreen(world));
+    Stage().RunUntil(there, 12);
+  }
+
+  void OpenMenu() override { Press(Stage()["Canvas/menuIcon"]); }
+  void OpenBag() override { Press(Stage()["Canvas/bagIcon"]); }
+  void SwitchTo(Object& head_icon) override { Press(head_icon); }
+
+ protected:
+  /// Puts the pointer down at a screen point, or lifts it there.
+  virtual void Put(Vec2 point, bool down) = 0;
+  /// Moves it while it is down.
+  virtual void Move(Vec2 point) = 0;
+
+ private:
+  Vec2 Reach(Object& thing) {
+    const std::optional<Vec2> point = PressPointOf(thing);
+    if (!point) throw std::runtime_error(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
+    return *point;
+  }
+
+  void Tap(Vec2 point) {
+    Put(point, true);
+    Put(point, false);
+    Stage().Frames(2);
+  }
+};
+
+class Mouse : public PointerHands {
+ public:
+  std::string_view Name() const override { return "mouse"; }
+
+ private:
+  void Put(Vec2 point, bool down) override {
+    testing_support::Perform(Stage(), {event::MouseMove{point}, event::MouseButton{0, down}});
+  }
+  void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::MouseMove{point}}); }
+};
+
+class Touch : public PointerHands {
+ public:
+  std::string_view Name() const override { return "touch"; }
+  void Prepare(Environment& environment) override { environment.platform = Platform::kAndroid; }
+
+ private:
+  void Put(Vec2 point, bool down) override {
+    testing_support::Perform(Stage(), {event::Touch{0, point, down}});
+  }
+  void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::Touch{0, point, true}}); }
+};
+
+}  // namespace
+
+std::unique_ptr<Hands> MakeMouse() { return std::make_unique<Mouse>(); }
+std::unique_ptr<Hands> MakeTouch() { return std::make_unique<Touch>(); }
+
+}  // namespace walkthrough

@@ -1,0 +1,80 @@
+#include "support/player/sight.h"
+
+#include <limits>
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/picking.h"
+
+namespace walkthrough {
+
+using namespace engine;
+
+namespace {
+
+/// Closer than this on the screen counts as the same place.
+constexpr float kSamePlace = 6;
+
+std::string PictureOf(const Object& thing) {
+  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
+  return renderer ? renderer->sprite.Name() : "";
+}
+
+/// The pictures that mark a choice: the plates' glow, the slots' frame, and the rings of hints and cells.
+bool IsHighlightPicture(const Object& thing) {
+  const std::string picture = PictureOf(thing);
+  return picture.find("ighlight") != std::string::npos || picture.ends_with("#ring");
+}
+
+}  // namespace
+
+Object* Look(std::string_view path) {
+  if (Object* found = SceneRoot().TryChild(path)) return found;
+  return PersistentRoot().TryChild(path);
+}
+
+bool ShowsItem(const Object& icon, int item) {
+  const std::string picture = PictureOf(icon);
+  return icon.IsActive() && picture.find("itemsIcon") != std::string::npos &&
+         (picture.ends_with(fmt::format("#{}", item)) || picture.ends_with(fmt::format("/{}", item)));
+}
+
+Vec2 ScreenPointOf(const Object& thing) { return LocalToScreen(thing); }
+
+Object* NearestHighlight(const Object& thing) {
+  const Vec2 place = ScreenPointOf(thing);
+  // From the thing outwards, up to its canvas: the first highlights found belong to its panel.
+  for (Object* level = const_cast<Object*>(&thing); level; level = level->TryParent()) {
+    Object* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    level->Walk([&](Object& candidate) {
+      if (!candidate.IsActive() || !IsHighlightPicture(candidate)) return;
+      const float distance = glm::distance(ScreenPointOf(candidate), place);
+      if (distance < best) best = distance, nearest = &candidate;
+    });
+    if (nearest || level->TryGet<Canvas>()) return nearest;
+  }
+  return nullptr;
+}
+
+bool IsHighlighted(const Object& thing) {
+  const Object* highlight = NearestHighlight(thing);
+  return highlight && glm::distance(ScreenPointOf(*highlight), ScreenPointOf(thing)) < kSamePlace;
+}
+
+bool IsScreenCovered() {
+  const Object* mask = Look("Main Camera/blackMask");
+  return mask && mask->IsActive() && mask->Get<SpriteRenderer>().color.a > 0.05f;
+}
+
+std::string DescribeInterface() {
+  std::string open;
+  if (Object* canvas = PersistentRoot().TryChild("Canvas")) {
+    for (const Object& panel : canvas->Children()) {
+      if (panel.IsActive()) open += (open.empty() ? "shown: " : ", ") + panel.Name();
+    }
+  }
+  return open.empty() ? "nothing shown" : open;
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,49 @@
+// The game played from its first start, by a mouse, a finger and a pad, each acting only through input.
+
+#include "game/state/game_manager.h"
+#include "walkthrough/chapter.h"
+
+namespace walkthrough {
+namespace {
+
+enum class Opening { kWatch, kSkip };
+
+void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening opening,
+                 state::ControlType control) {
+  Player player(std::move(hands), seed);
+  player.Launch();
+  player.Snap("title");
+  EXPECT_FALSE(player.Sees("scene/title/buttons/continue")) << "there is nothing to continue yet";
+  player.NewGame();
+  player.Snap("opening");
+  opening == Opening::kWatch ? player.WatchOpening() : player.SkipOpening();
+
+  for (const ChapterEntry& chapter : Chapters()) {
+    SCOPED_TRACE("chapter " + chapter.name);
+    chapter.play(player);
+  }
+
+  EXPECT_EQ(state::Game()._controlType, control) << "the game follows the hands in use";
+  const std::string reached = state::SceneName();
+  player.SaveInSlot(3);
+  player.LeaveToTitle();
+  player.Quit();
+
+  player.Launch();
+  ASSERT_TRUE(player.Sees("scene/title/buttons/continue"));
+  player.ContinueGame();
+  player.ArriveIn(reached);
+  player.Snap("continued");
+  player.OpenMenu();
+  player.Press("Canvas/menu/button/load");
+  EXPECT_TRUE(player.Sees("Canvas/save/icon/3/caption")) << "slot 3 shows when it was saved";
+  EXPECT_FALSE(player.Sees("Canvas/save/icon/4/caption"));
+  player.Snap("slots");
+}
+
+TEST(Walkthrough, Mouse) { PlayThrough(MakeMouse(), 11, Opening::kWatch, state::kMouse); }
+TEST(Walkthrough, Touch) { PlayThrough(MakeTouch(), 23, Opening::kSkip, state::kTouch); }
+TEST(Walkthrough, Pad) { PlayThrough(MakePad(), 37, Opening::kSkip, state::kPad); }
+
+}  // namespace
+}  // namespace walkthrough
