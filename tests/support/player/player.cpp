@@ -127,6 +127,15 @@ void Player::Press(std::string_view path) {
   hands_->Press(thing);
 }
 
+void Player::Hold(std::string_view path, float seconds) {
+  Object& thing = Thing(path);
+  WaitFor(
+      fmt::format("\"{}\" to be drawn", path),
+      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+  Wait(0.3f);
+  hands_->Hold(thing, seconds);
+}
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;
@@ -153,7 +162,8 @@ void Player::Use(std::string_view spot) {
       fmt::format("the hint of \"{}\" to be taken", spot), [&] { return !hint.IsActive(); }, 5);
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
-    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
+           state::SceneName() == "load";
   });
 }
 
