@@ -23,10 +23,14 @@ constexpr std::string_view kStaffPad = R"(
                                   shapes#square, shapes#disc, shapes#square, shapes#flag, shapes#panel]}]
     - {each: {group: [keySelect, keyDown]}, name: $group, children: [{each: {n: 0..9}, name: $n, active: false}]}
     - {name: screenCode, children: [{each: {n: 0..3}, name: $n, with: [SpriteRenderer]}]}
-    - {each: {n: [correct, wrong, sound1, sound2]}, name: $n, active: false}
+    - {each: {n: [correct, wrong, sound1]}, name: $n, active: false}
+    - {name: sound2, active: false, with: [en_changeGm: {_change: scene, _number: $keySounds, _equalGreaterLess: plus, _value: 1}]}
     - {name: close}
     - {name: keys, children: [{each: {n: 0..9}, name: $n, with: [s31_button: {_manager: ../../manager}]}]}
 )";
+
+/// Counts the key sounds of the staff pad.
+constexpr int kKeySounds = 300;
 
 constexpr std::string_view kStagePad = R"(
 - name: keeper
@@ -51,6 +55,8 @@ struct Keypads : testing::Test {
   void Open(std::string_view objects, std::string_view lock_num = "1") {
     std::string yaml(objects);
     if (const size_t at = yaml.find("$lockNum"); at != std::string::npos) yaml.replace(at, 8, lock_num);
+    if (const size_t at = yaml.find("$keySounds"); at != std::string::npos)
+      yaml.replace(at, 10, std::to_string(kKeySounds));
     stage.Open("- {name: game, with: [GameManager]}\n" + yaml);
     stage.Frames();
     stage["game"].Get<state::GameManager>().BecomeInstance();
@@ -114,6 +120,7 @@ TEST_F(Keypads, TheStaffPadRefusesAWrongCodeAndOpensOnTheRightOneNextTime) {
   Press("7");  // still cooling down from the 1
   TypeIn("358");
   EXPECT_EQ(Display(), "shapes#square shapes#square shapes#square shapes#flag ");
+  EXPECT_EQ(Game()._save_scene[kKeySounds], 4) << "a sound for every key that goes in";
   EXPECT_FALSE(Sees("keypad/close")) << "no leaving while the code is judged";
   stage.Run(0.4f);
   EXPECT_TRUE(Sees("keypad/wrong"));
