@@ -62,6 +62,14 @@ bool IsHighlighted(const Object& thing) {
   return highlight && glm::distance(ScreenPointOf(*highlight), ScreenPointOf(thing)) < kSamePlace;
 }
 
+bool ShowsGameControls() {
+  bool shown = false;
+  SceneRoot().Walk([&](Object& thing) {
+    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("controls#")) shown = true;
+  });
+  return shown;
+}
+
 bool IsScreenCovered() {
   const Object* mask = Look("Main Camera/blackMask");
   return mask && mask->IsActive() && mask->Get<SpriteRenderer>().color.a > 0.05f;

@@ -29,6 +29,9 @@ bool IsHighlighted(const Object& thing);
 /// The picture that it shows, such as "controls#left"; empty if it shows none.
 std::string PictureOf(const Object& thing);
 
+/// Whether an action game shows its buttons, ready to be played.
+bool ShowsGameControls();
+
 /// Whether the screen is dark between scenes, or still fading in or out.
 bool IsScreenCovered();
 
