@@ -57,10 +57,12 @@ WALKTHROUGH_CHAPTER(30, upper_deck) {
   player.Use("console");
   player.Hold("scene/game/controls/right", 6);
   player.Press("scene/game/controls/shot");
+  player.Wait(1.5f);
+  player.Snap("the claw going down");
   player.WalkTo(player.Thing("scene/cross").Position());
   player.WaitFor(
       "the claw to lift him", [&] { return !player.Sees("Canvas/menuIcon"); }, 8);
-  player.Wait(2.5f);
+  player.Wait(1.2f);
   player.Snap("riding the claw");
 
   player.ArriveIn("31");
