@@ -18,10 +18,13 @@ namespace walkthrough {
 
 using namespace engine;
 
-Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed) : hands_(std::move(hands)) {
+Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed,
+               const std::function<void(Environment&)>& adjust)
+    : hands_(std::move(hands)) {
   stage_ = std::make_unique<testing_support::Stage>([&](Environment& environment) {
     environment.seed = seed;
     hands_->Prepare(environment);
+    if (adjust) adjust(environment);
   });
   hands_->Attach(*stage_);
 }
@@ -71,9 +74,13 @@ void Player::ArriveIn(std::string_view scene, float seconds) {
 // The program and the title.
 
 void Player::Launch() {
+  StartProgram();
+  WaitForTitle();
+}
+
+void Player::StartProgram() {
   OpenFirstScene();
   hands_->TakeUp();
-  WaitForTitle();
 }
 
 void Player::WaitForTitle() {

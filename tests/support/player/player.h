@@ -19,7 +19,9 @@ namespace walkthrough {
 /// A step that cannot be done throws, with what the player saw; the test stops there.
 class Player {
  public:
-  Player(std::unique_ptr<Hands> hands, std::uint32_t seed);
+  /// `adjust` may change the machine further, such as its language.
+  Player(std::unique_ptr<Hands> hands, std::uint32_t seed,
+         const std::function<void(engine::Environment&)>& adjust = {});
   ~Player();
 
   Hands& hands() { return *hands_; }
@@ -50,6 +52,8 @@ class Player {
 
   /// Starts the program in its data folder, and waits for the title.
   void Launch();
+  /// Only starts it.
+  void StartProgram();
   /// Ends the program the way its platform does: the title's quit window on a desktop, the system elsewhere.
   void Quit();
   void NewGame();
