@@ -141,6 +141,14 @@ void Player::WalkTo(Vec2 world) {
 }
 
 void Player::Use(std::string_view spot) {
+  StartUsing(spot);
+  Wait(0.3f);
+  WaitFor("the game to go on", [&] {
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
+  });
+}
+
+void Player::StartUsing(std::string_view spot) {
   const std::string base = fmt::format("scene/{}", spot);
   Object& hint = Thing(base + "/hint");
   WaitUntilFree();
@@ -158,10 +166,6 @@ void Player::Use(std::string_view spot) {
   hands_->UseHint(hint);
   WaitFor(
       fmt::format("the hint of \"{}\" to be taken", spot), [&] { return !hint.IsActive(); }, 5);
-  Wait(0.3f);
-  WaitFor("the game to go on", [&] {
-    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
-  });
 }
 
 void Player::Give(std::string_view spot, int item) {

@@ -74,6 +74,8 @@ class Player {
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
   /// control back or asks for something.
   void Use(std::string_view spot);
+  /// Only walks up and presses the hint, and does not wait for what follows.
+  void StartUsing(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);
   /// Chooses one of the answers offered, counting from 0.
