@@ -34,6 +34,9 @@ class Hands {
   /// Moves the knob of a slider along its track, to a fraction of the way from the left; `row` is the
   /// slider's row of its panel.
   virtual void Slide(Object& row, Object& knob, Object& track, float fraction) = 0;
+  /// Turns a page of the bag one way (1 for on, -1 for back), until `turned` holds. A pointer presses the
+  /// page's arrow; a pad pushes the stick past the edge of the page.
+  virtual void TurnPage(Object& arrow, int way, const std::function<bool()>& turned) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
   /// Uses the hint icon that shows over a spot.

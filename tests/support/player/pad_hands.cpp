@@ -78,6 +78,11 @@ class Pad : public Hands {
 
   void Close(Object&) override { Tap(kB); }
 
+  void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
+    for (int push = 0; push < kMostPushes && !turned(); ++push)
+      Push(PadAxis::kLeftX, static_cast<float>(way));
+  }
+
   void Slide(Object& row, Object& knob, Object& track, float fraction) override {
     Choose(row);
     const Box box = BoxOf(track).value();

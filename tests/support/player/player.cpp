@@ -190,6 +190,23 @@ void Player::Give(std::string_view spot, int item) {
   Lost(fmt::format("item {} is not in the bag", item));
 }
 
+void Player::OpenBag() {
+  WaitUntilFree();
+  hands_->OpenBag();
+  WaitFor(
+      "the bag", [&] { return Sees("Canvas/bag"); }, 5);
+  Wait(0.3f);
+}
+
+void Player::TurnBagPage(int way) {
+  const Object& first = Thing("Canvas/bag/icons").Child(0);
+  const std::string before = PictureOf(first);
+  const auto turned = [&] { return PictureOf(first) != before; };
+  hands_->TurnPage(Thing(way > 0 ? "Canvas/bag/rightPageButton" : "Canvas/bag/leftPageButton"), way, turned);
+  WaitFor("the page to turn", turned, 3);
+  Wait(0.3f);
+}
+
 void Player::Answer(int number) {
   WaitFor("the answers", [&] { return Sees("Canvas/option"); });
   Press(fmt::format("Canvas/option/{}", number));
@@ -234,6 +251,14 @@ void Player::HoldKey(int code, float seconds) {
   testing_support::Perform(*stage_, {event::Key{code, true}});
   stage_->Run(seconds);
   testing_support::Perform(*stage_, {event::Key{code, false}});
+  stage_->Frames(2);
+}
+
+void Player::NudgeStick(Vec2 direction) {
+  testing_support::Perform(
+      *stage_, {event::PadMove{PadAxis::kLeftX, direction.x}, event::PadMove{PadAxis::kLeftY, direction.y}});
+  stage_->Run(0.2f);
+  testing_support::Perform(*stage_, {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   stage_->Frames(2);
 }
 

@@ -78,6 +78,9 @@ class Player {
   void StartUsing(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);
+  void OpenBag();
+  /// Turns the open bag to the next page (1) or the one before (-1).
+  void TurnBagPage(int way);
   /// Chooses one of the answers offered, counting from 0.
   void Answer(int number);
   void SwitchToDog();
@@ -91,6 +94,8 @@ class Player {
   /// Keys of the keyboard, by the codes of engine/input/keys.h.
   void TapKey(int code);
   void HoldKey(int code, float seconds);
+  /// Nudges the stick of a pad that is plugged in, and lets it go.
+  void NudgeStick(Vec2 direction);
   /// Pulls a pad's cable out, or puts it back.
   void UnplugPad();
   void PlugPadIn();

@@ -24,6 +24,7 @@ class PointerHands : public Hands {
   }
 
   void UseHint(Object& hint) override { Press(hint); }
+  void TurnPage(Object& arrow, int, const std::function<bool()>&) override { Press(arrow); }
 
   void Slide(Object&, Object& knob, Object& track, float fraction) override {
     const Box box = BoxOf(track).value();

@@ -15,11 +15,6 @@ namespace {
 /// Closer than this on the screen counts as the same place.
 constexpr float kSamePlace = 6;
 
-std::string PictureOf(const Object& thing) {
-  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
-  return renderer ? renderer->sprite.Name() : "";
-}
-
 /// The pictures that mark a choice: the plates' glow, the slots' frame, and the rings of hints and cells.
 bool IsHighlightPicture(const Object& thing) {
   const std::string picture = PictureOf(thing);
@@ -27,6 +22,11 @@ bool IsHighlightPicture(const Object& thing) {
 }
 
 }  // namespace
+
+std::string PictureOf(const Object& thing) {
+  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
+  return renderer ? renderer->sprite.Name() : "";
+}
 
 Object* Look(std::string_view path) {
   if (Object* found = SceneRoot().TryChild(path)) return found;
