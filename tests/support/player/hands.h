@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/core.h"
@@ -49,13 +51,22 @@ class Hands {
   /// Takes control of the other character, whose head icon this is.
   virtual void SwitchTo(Object& head_icon) = 0;
 
-  void Attach(testing_support::Stage& stage) { stage_ = &stage; }
+  /// `lost` reports a step that these hands cannot do, and does not return.
+  void Attach(testing_support::Stage& stage, std::function<void(const std::string&)> lost) {
+    stage_ = &stage;
+    lost_ = std::move(lost);
+  }
 
  protected:
   testing_support::Stage& Stage() const { return *stage_; }
+  [[noreturn]] void Lost(const std::string& what) const {
+    if (lost_) lost_(what);
+    throw std::runtime_error(what);
+  }
 
  private:
   testing_support::Stage* stage_ = nullptr;
+  std::function<void(const std::string&)> lost_;
 };
 
 std::unique_ptr<Hands> MakeMouse();

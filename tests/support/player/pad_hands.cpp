@@ -45,7 +45,7 @@ class Pad : public Hands {
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
     }
-    throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+    Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
 
   void Hold(Object&, float seconds) override {
@@ -59,8 +59,7 @@ class Pad : public Hands {
       if (IsHighlighted(hint)) return Tap(kA);
       Tap(kRightBumper);
     }
-    throw std::runtime_error(
-        fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
+    Lost(fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
   }
 
   void WalkToward(Vec2 world, const std::function<bool()>& there) override {

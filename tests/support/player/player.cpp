@@ -26,7 +26,7 @@ Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed,
     hands_->Prepare(environment);
     if (adjust) adjust(environment);
   });
-  hands_->Attach(*stage_);
+  hands_->Attach(*stage_, [this](const std::string& what) { Lost(what); });
 }
 
 Player::~Player() = default;

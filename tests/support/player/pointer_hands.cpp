@@ -55,7 +55,7 @@ class PointerHands : public Hands {
  private:
   Vec2 Reach(Object& thing) {
     const std::optional<Vec2> point = PressPointOf(thing);
-    if (!point) throw std::runtime_error(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
+    if (!point) Lost(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
     return *point;
   }
 
