@@ -44,7 +44,11 @@ std::string Player::Reads(std::string_view path) {
   return label ? label->text : "";
 }
 
-std::string Player::Text(std::string_view id) { return state::Game()._array_UI.First(id, id); }
+std::string Player::Text(std::string_view id) {
+  std::string text = state::Game()._array_UI.First(id);
+  if (text.empty()) throw std::runtime_error(fmt::format("the interface has no text \"{}\"", id));
+  return text;
+}
 
 Object& Player::Thing(std::string_view path) {
   if (Object* thing = Look(path)) return *thing;

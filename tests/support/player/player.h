@@ -33,7 +33,7 @@ class Player {
   bool Sees(std::string_view path);
   /// What its label says; empty if it has none.
   std::string Reads(std::string_view path);
-  /// What the interface text table says for an id, in the language being played.
+  /// What the interface text table says for an id, in the language being played; throws if it says nothing.
   static std::string Text(std::string_view id);
   /// The thing itself; throws if there is no such thing.
   Object& Thing(std::string_view path);
