@@ -24,8 +24,10 @@ class Player {
          const std::function<void(engine::Environment&)>& adjust = {});
   ~Player();
 
-  Hands& hands() { return *hands_; }
-  testing_support::Stage& stage() { return *stage_; }
+  /// The hands that play, for a step that only they know how to do.
+  Hands& Using() { return *hands_; }
+  /// The machine that the game runs on, with its log and its data folder.
+  testing_support::Stage& Machine() { return *stage_; }
 
   // Looking.
 
