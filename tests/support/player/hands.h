@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "support/engine/stage.h"
@@ -39,6 +40,10 @@ class Hands {
   /// Turns a page of the bag one way (1 for on, -1 for back), until `turned` holds. A pointer presses the
   /// page's arrow; a pad pushes the stick past the edge of the page.
   virtual void TurnPage(Object& arrow, int way, const std::function<bool()>& turned) = 0;
+  /// Turns one of a lock's `dials` until `reads_right` holds. A pointer presses the dial's `arrow`; a pad
+  /// brings the choice to the dial, whose arrows then show, and pushes the stick across.
+  virtual void TurnDial(const std::vector<Object*>& dials, int dial, Object& arrow,
+                        const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
   /// Uses the hint icon that shows over a spot.

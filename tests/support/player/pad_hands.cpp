@@ -48,6 +48,27 @@ class Pad : public Hands {
     Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
 
+  void TurnDial(const std::vector<Object*>& dials, int dial, Object&,
+                const std::function<bool()>& reads_right) override {
+    // Side by side, the stick chooses across and turns up and down; one above another, the other way round.
+    const bool side_by_side =
+        dials.size() < 2 || std::abs(ScreenPointOf(*dials[1]).x - ScreenPointOf(*dials[0]).x) >
+                                std::abs(ScreenPointOf(*dials[1]).y - ScreenPointOf(*dials[0]).y);
+    const auto chosen = [&] {
+      for (size_t i = 0; i < dials.size(); ++i) {
+        if (dials[i]->Child("arrow").IsActive() && i != static_cast<size_t>(dial)) return false;
+      }
+      return dials[dial]->Child("arrow").IsActive();
+    };
+    for (int push = 0; push < kMostPushes && !chosen(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftX : PadAxis::kLeftY, side_by_side ? 1.f : -1.f);
+    }
+    if (!chosen()) Lost(fmt::format("the pad cannot choose dial {}", dial));
+    for (int push = 0; push < kMostPushes && !reads_right(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftY : PadAxis::kLeftX, 1.f);
+    }
+  }
+
   void Hold(Object&, float seconds) override {
     testing_support::Perform(Stage(), {event::PadButton{kA, true}});
     Stage().Run(seconds);

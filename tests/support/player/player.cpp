@@ -218,6 +218,23 @@ void Player::Answer(int number) {
       "the answers to go", [&] { return !Sees("Canvas/option"); }, 5);
 }
 
+void Player::Dial(std::string_view lock, std::string_view digits) {
+  std::vector<Object*> dials;
+  for (Object& dial : Thing(lock).Children()) {
+    if (dial.TryChild("pic1") && dial.TryChild("arrow")) dials.push_back(&dial);
+  }
+  if (dials.size() < digits.size()) Lost(fmt::format("\"{}\" has {} dials", lock, dials.size()));
+  WaitFor(
+      "the lock", [&] { return Sees(lock); }, 5);
+  Wait(0.3f);
+  for (size_t i = 0; i < digits.size(); ++i) {
+    const Object& face = dials[i]->Child("pic1");
+    const auto reads_right = [&] { return PictureOf(face).ends_with(digits[i]); };
+    hands_->TurnDial(dials, static_cast<int>(i), dials[i]->Child("arrow").Child(0), reads_right);
+    if (!reads_right()) Lost(fmt::format("dial {} of \"{}\" never shows {}", i, lock, digits[i]));
+  }
+}
+
 void Player::SwitchToDog() {
   WaitUntilFree();
   hands_->SwitchTo(Thing("Canvas/headIcon/dog"));

@@ -85,6 +85,9 @@ class Player {
   void TurnBagPage(int way);
   /// Chooses one of the answers offered, counting from 0.
   void Answer(int number);
+  /// Sets a lock's dials to a number, one digit to a dial. `lock` holds the dials, each with its face "pic1",
+  /// whose picture's name ends in the digit that it shows, and its "arrow"s.
+  void Dial(std::string_view lock, std::string_view digits);
   void SwitchToDog();
   void SwitchToBoy();
 
