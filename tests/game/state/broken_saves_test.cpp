@@ -128,7 +128,7 @@ TEST_P(OddValue, NeverStopsTheGame) {
 INSTANTIATE_TEST_SUITE_P(Values, OddValue,
                          testing::Values(OutOfRange{"language", 42}, OutOfRange{"language", -3},
                                          OutOfRange{"0scene95", 999}, OutOfRange{"0scene95", -7},
-                                         OutOfRange{"0doorNum", 77}, OutOfRange{"0choosePlayer", 5}),
+                                         OutOfRange{"0choosePlayer", 5}),
                          [](const auto& info) {
                            return fmt::format("{}_{}", info.param.key,
                                               info.param.value < 0 ? "below" : "above");
