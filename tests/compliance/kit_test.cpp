@@ -1,64 +1,11 @@
 #include <limits>
 
-#include "compliance/system/system.h"
-#include "compliance/windows/privacy.h"
-#include "compliance/windows/register_window.h"
-#include "compliance/windows/warnings.h"
-#include "engine/input/input.h"
-#include "engine/ui/picking.h"
-#include "support/engine/stage.h"
-#include "support/servers/await_network.h"
-#include "support/servers/compliance_backend.h"
+#include "compliance/kit_fixture.h"
 
 namespace compliance {
 namespace {
 
-using namespace std::chrono;
-using namespace testing_support;
 using testing::HasSubstr;
-
-const std::string kMinor = "910000201506010026", kAdult = "910000199001010012";
-
-struct KitTest : testing::Test {
-  local_seconds now = local_days(2026y / 12 / 27) + 12h;  // A Sunday.
-  ComplianceBackend backend;
-  Stage stage{[this](Environment& environment) { environment.calendar = [this] { return now; }; }};
-
-  void Launch(const std::string& host) {
-    stage.Open("[{name: camera, with: [Camera]}]");
-    AntiSetting::Get().UseBackend("lantern-pier", host);
-    Kit().InitSystem();
-    Kit().StartSystem();
-  }
-  static Object& Top() { return Windows().CurrentWindow()->Self(); }
-  static WarningType Warning() { return Top().Get<AddictionWarningWindow>().warningType; }
-  void Click(std::string_view name) {
-    stage.Frames();
-    Shared<Input>().Inject(event::MouseMove{PressPointOf(Top().Child(name)).value()});
-    for (const bool down : {true, false}) Shared<Input>().Inject(event::MouseButton{0, down});
-    stage.Frames(5);
-  }
-  void Type(std::string_view field, const std::string& text) {
-    Click(field);
-    Shared<Input>().Inject(event::Text{text});
-    stage.Frames(2);
-  }
-  void Submit(const std::string& number) {
-    Launch(backend.Url());
-    ASSERT_TRUE(AwaitNetwork(AddictionPrivacyWindow::IsOpen));
-    for (const char* button : {"tick", "agree", "close"}) Click(button);
-    Type("name", "测试甲");
-    Type("number", number);
-    Click("confirm");
-    ASSERT_TRUE(AwaitNetwork([] { return Kit().AntiUILayer()->ChildCount() > 0; }));
-  }
-  void RegisterMinor() {
-    Submit(kMinor);
-    ASSERT_EQ(Warning(), WarningType::underAgeWarning);
-    Click("close");
-    stage.Run(2);
-  }
-};
 
 TEST_F(KitTest, StaysOffAsShipped) {
   stage.Open("[]");
@@ -109,6 +56,31 @@ TEST_F(KitTest, TakesASuccessWithoutABirthDateForAMismatch) {
   Submit(kMinor);
   EXPECT_FALSE(Kit().IsRegistered());
   EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
+}
+
+TEST_F(KitTest, KeepsTheWindowOpenWithTheReasonWhenTheBackEndSaysNo) {
+  const std::vector<std::tuple<std::string, int, std::string>> replies{
+      {R"({"result": "3", "isok": true})", 200,
+       "身份实名认证中，当前无法进入，如多次尝试验证失败，建议24小时后重试"},
+      {R"({"result": "1", "isok": false, "idcard": ")" + kMinor + "\"}", 200,
+       "身份证错误或身份证姓名不匹配！请重新认证！"},
+      {"", 200, "请求错误，请确定网络状态并重新尝试！"},
+      {"{}", 502, "请求错误，请确定网络状态并重新尝试！"},
+  };
+  for (const auto& [reply, status, toast] : replies) {
+    backend.Answer(backend.kRealName, reply, status);
+    if (reply == std::get<0>(replies.front())) {
+      Submit(kMinor);
+    } else {
+      // The name and the number are still there, and the player tries again.
+      const int toasts = Toasts();
+      Click("confirm");
+      ASSERT_TRUE(AwaitNetwork([&] { return Toasts() > toasts; }));
+    }
+    EXPECT_EQ(LastToast(), toast) << reply;
+    EXPECT_FALSE(Kit().IsRegistered());
+    EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
+  }
 }
 
 TEST_F(KitTest, HoldsEachSpendingCapUntilItsPeriodEnds) {

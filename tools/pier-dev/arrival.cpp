@@ -2,7 +2,11 @@
 
 #include <memory>
 
-#include "compliance/setting.h"
+#include "compliance/system/system.h"
+#include "compliance/widgets/time_display.h"
+#include "compliance/widgets/toast.h"
+#include "compliance/windows/notices.h"
+#include "compliance/windows/warnings.h"
 #include "engine/scene/scenes.h"
 #include "game/state/condition.h"
 #include "game/state/game_manager.h"
@@ -20,17 +24,62 @@ state::Condition ReadCell(const std::string& text) {
   return *cell;
 }
 
+/// Frames for the kit's start check to open what it opens, once the settings are there.
+constexpr int kStartCheckFrames = 120;
+
+/// Opens a window of the compliance kit, written like "AntiAddictionWarningWindow:1", in place of any that
+/// the start check opened.
+void OpenKitWindow(const std::string& text) {
+  using namespace compliance;
+  Windows().CloseAllWindows();
+  const size_t colon = text.find(':');
+  const std::string name = text.substr(0, colon);
+  const int number = colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1));
+  if (name == "AntiMessageBoard") {
+    const auto type = static_cast<AntiMessageBoard::MessageBoardType>(number);
+    AntiMessageBoard::ShowMessage(AntiSetting::General().registerSuccessText, type);
+  } else if (name == "AntiTimeUI") {
+    // Shown whether or not this player is one whom it is for.
+    if (AntiTimeUI* time = AntiTimeUI::Create(*Kit().AntiUILayer())) time->ShowUI(true, false);
+  } else if (name == AddictionWarningWindow::WINDOW_NAME) {
+    AddictionWarningWindow::Open(static_cast<WarningType>(number));
+  } else if (name == AddictionKindTipsWindow::WINDOW_NAME) {
+    AddictionKindTipsWindow::Open(KindTipsType::warning, {});
+  } else if (name == AntiMessageBoxWindow::WINDOW_NAME) {
+    AntiMessageBoxWindow::Open({std::string("联系方式"), AntiSetting::isContactInformation()});
+  } else {
+    Windows().OpenWindow(name);
+    if (!Windows().IsWindowShow(name))
+      throw std::invalid_argument(fmt::format("--window: the compliance kit has no window \"{}\"", name));
+  }
+}
+
+/// Counts the frames since the kit had its settings.
+bool KitHasSettled(int& frames) {
+  const compliance::AntiAddictionSystem* kit = compliance::AntiAddictionSystem::TryInstance();
+  return kit && kit->settingData && ++frames > kStartCheckFrames;
+}
+
 }  // namespace
 
 struct Arrival::Journey {
   Step step = Step::kAtTitle;
+  bool window_open = false;
+  int frames_with_settings = 0;
 };
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
-  line.Add("--panel", panel, "An interface panel to open on arriving, such as bag, menu or setting");
+  line.Add(
+      "--panel", panel,
+      "An interface panel to open on arriving, such as bag, menu or setting, an object of the scene, such as "
+      "scene/grid, or another of the root scene by its path");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
+  line.Add(
+      "--window", window,
+      "A compliance window to open once the kit has its settings (with --backend), such as AgeTipWindow, "
+      "AntiAddictionWarningWindow:1 for a warning of that type, AntiMessageBoard:1 or AntiTimeUI");
   line.AddChoice("--platform", environment.platform, "The kind of device to act as");
 }
 
@@ -45,7 +94,8 @@ void Arrival::Enter() {
     switch (journey->step) {
       case Step::kAtTitle:
         if (SceneName() != "start") return;
-        if (arrival.scene.empty()) {
+        // The title is where a new game would begin.
+        if (arrival.scene.empty() || arrival.scene == "start") {
           journey->step = Step::kArrived;
         } else {
           Game().StartNewGame(arrival.scene);
@@ -66,17 +116,27 @@ void Arrival::Enter() {
         journey->step = Step::kArrived;
         break;
       case Step::kArrived:
+        if (!arrival.window.empty() && !journey->window_open &&
+            KitHasSettled(journey->frames_with_settings)) {
+          OpenKitWindow(arrival.window);
+          journey->window_open = true;
+        }
         return;
     }
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
-      Object* panel = Game()._UI_Canvas->TryChild(arrival.panel);
-      if (!panel)
-        throw std::invalid_argument(fmt::format("--panel: the interface has no \"{}\"", arrival.panel));
+      constexpr std::string_view kScene = "scene/";
+      Object* panel = arrival.panel.starts_with(kScene)
+                          ? TryFind("scene")->TryChild(std::string_view(arrival.panel).substr(kScene.size()))
+                          : Game()._UI_Canvas->TryChild(arrival.panel);
+      if (!panel) panel = PersistentRoot().TryChild(arrival.panel);
+      if (!panel) throw std::invalid_argument(fmt::format("--panel: there is no \"{}\"", arrival.panel));
       panel->Show();
     }
   });
 }
 
-bool Arrival::HasArrived() const { return journey_ && journey_->step == Step::kArrived; }
+bool Arrival::HasArrived() const {
+  return journey_ && journey_->step == Step::kArrived && (window.empty() || journey_->window_open);
+}
 
 }  // namespace pier_dev

@@ -7,8 +7,8 @@
 
 namespace compliance {
 
-void AntiTimeUI::Create(Object& parent) {
-  if (HasTemplate("AntiTimeUI")) Instantiate("AntiTimeUI", parent);
+AntiTimeUI* AntiTimeUI::Create(Object& parent) {
+  return HasTemplate("AntiTimeUI") ? &Instantiate("AntiTimeUI", parent).Get<AntiTimeUI>() : nullptr;
 }
 
 void AntiTimeUI::OnActivate() {

@@ -10,7 +10,8 @@ using namespace engine;
 /// Shows a minor the minutes played against the minutes allowed.
 class AntiTimeUI : public Component {
  public:
-  static void Create(Object& parent);
+  /// Null without the template.
+  static AntiTimeUI* Create(Object& parent);
 
   Ref<Label> contentText;
   Link child;

@@ -17,10 +17,14 @@ void FieldCodec<MachineField>::Read(MachineField& field, const Node& node, Reade
 }
 
 void Animator::Play(std::string_view state) {
+  if (Self().IsActive() && GetMachine().Find(state) != CurrentIndex()) Replay(state);
+}
+
+void Animator::Replay(std::string_view state) {
   if (!Self().IsActive()) return;
   const std::optional<size_t> index = GetMachine().Find(state);
   if (!index) return log::Error("{}: Animator: there is no state \"{}\"", Self().Path(), state);
-  if (*index != CurrentIndex()) Enter(*index);
+  Enter(*index);
 }
 
 void Animator::Trigger(std::string_view trigger) {

@@ -33,6 +33,8 @@ class Animator : public Animated {
 
   /// Goes to a state, unless it is playing already. One that does not exist is logged as an error.
   void Play(std::string_view state);
+  /// Goes to a state from its beginning, even if it is playing already.
+  void Replay(std::string_view state);
   /// Is taken at the next update if it leads anywhere, and is dropped otherwise.
   void Trigger(std::string_view trigger);
   /// The parameter "int".
@@ -44,6 +46,8 @@ class Animator : public Animated {
   const std::string& State() const { return Current().name; }
   /// The name of its clip.
   const std::string& Clip() const { return Current().clip; }
+  /// How long the state has been playing.
+  double StateSeconds() const { return visit_.seconds; }
 
   void OnDeactivate() override;
 

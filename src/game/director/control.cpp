@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "compliance/system/system.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/body.h"
@@ -81,6 +82,8 @@ void ReadDisplayKeys() {
 }  // namespace
 
 void GameDirector::OnFrame() {
+  // The compliance kit's windows stand over everything, and what is pressed meanwhile is for them alone.
+  if (compliance::AntiAddictionSystem::IsBusy()) SpendPresses();
   GameManager& game = Game();
   FollowDeviceInHand(game);
   const bool can_move = game._playerCanMove();

@@ -80,7 +80,8 @@ struct bgmManager : VolumeManager {
   }
 };
 
-/// Changes the music to one of the game manager's children. A track that is playing goes on.
+/// Changes the music to one of the game manager's children. A track that is playing goes on. With no name the
+/// music stops, for a scene that brings its own.
 struct playBgm : Component {
   std::string _bgmName;
   FIELDS(_bgmName)
@@ -93,6 +94,7 @@ struct playBgm : Component {
     for (const Object& track : Game().Self().Children()) {
       if (track.Name() != _bgmName) track.Get<AudioSource>().Stop();
     }
+    if (_bgmName.empty()) co_return;
     co_await Seconds(1);
     AudioSource& source = Game().Self().Child(_bgmName).Get<AudioSource>();
     if (!source.IsPlaying()) source.Play();

@@ -148,7 +148,8 @@ void Player::Use(std::string_view spot) {
   StartUsing(spot);
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
-    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
+           state::SceneName() == "load";
   });
 }
 

@@ -1,0 +1,252 @@
+// The end of the Arcade, played with the mouse and the keyboard: the key cutter's grid and the duel on the
+// dodgem floor.
+
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/picking.h"
+#include "game/state/game_manager.h"
+#include "support/engine/stage.h"
+
+namespace {
+
+using namespace engine;
+using namespace state;
+
+struct ArcadeEnd : testing::Test {
+  ArcadeEnd() = default;
+  explicit ArcadeEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
+
+  void ClickAt(Vec2 point, float wait = 0.5f) {
+    Input& input = Shared<Input>();
+    input.Inject(event::MouseMove{point});
+    input.Inject(event::MouseButton{0, true});
+    input.Inject(event::MouseButton{0, false});
+    stage.Run(wait);
+  }
+
+  void Click(const std::string& path, float wait = 0.5f) {
+    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
+    stage.Run(hint_delay_);
+    ClickAt(PressPointOf(stage[path]).value(), wait);
+  }
+
+  bool IsFreeIn(const std::string& scene) {
+    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
+  }
+
+  void Use(const std::string& spot) {
+    ASSERT_TRUE(IsFreeIn(SceneName()));
+    const Vec2 at = stage["scene/" + spot].Position();
+    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
+    hint_delay_ = 0.4f;
+    Click("scene/" + spot + "/hint");
+    hint_delay_ = 0.05f;
+  }
+
+  void Arrive(const std::string& scene) {
+    Shared<Scenes>().Open("0");
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
+    Game().StartNewGame(scene);
+    ASSERT_TRUE(IsFreeIn(scene));
+  }
+
+  /// Presses the machine's keys: U, D, L and R move the arrow, and O shoots.
+  void Cut(std::string_view keys) {
+    for (const char key : keys) {
+      const char* name = key == 'U'   ? "up"
+                         : key == 'D' ? "down"
+                         : key == 'L' ? "left"
+                         : key == 'R' ? "right"
+                                      : "ok";
+      Click(std::string("scene/grid/button/") + name, key == 'O' ? 1.1f : 0.3f);
+    }
+  }
+
+  int Tiles() {
+    int filled = 0;
+    for (int tile = 0; tile < 36; ++tile) filled += stage["scene/grid/tiles"].Child(tile).IsShown();
+    return filled;
+  }
+
+  testing_support::Stage stage;
+  float hint_delay_ = 0.05f;
+};
+
+TEST_F(ArcadeEnd, TheKeyIsCutFromItsPictureAndOpensTheGate) {
+  Arrive("33");
+  Use("to34_2");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "33") << "the gate is padlocked";
+
+  // A shot that makes no picture gives nothing; the grid is empty again the next time.
+  Use("machine");
+  Cut("O");
+  EXPECT_TRUE(stage["scene/grid/tiles/5"].IsShown());
+  Click("scene/grid/close");
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_EQ(Game()._save_items[31], kNotFound);
+
+  Use("machine");
+  EXPECT_EQ(Tiles(), 0);
+  // The stem first, from below, then the bow: a route that the card on the gate allows.
+  Cut("UDROOOROROROOURRDDOUUUDLLLOOOLLLROOUOUOUO");
+  EXPECT_EQ(Tiles(), 16);
+  Cut("O");
+  EXPECT_FALSE(stage["scene/grid/close"].IsShown()) << "the finished key cannot be walked away from";
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kInBag; }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_FALSE(stage["scene/grid"].IsShown());
+  EXPECT_EQ(Game()._save_items[32], kNotFound) << "the key is not a charm";
+
+  Use("lock");
+  Click("Canvas/bag/cells/0");
+  Click("Canvas/bag/confirm");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kUsed; }, 5));
+  Use("to34_2");
+  EXPECT_TRUE(IsFreeIn("34_2"));
+}
+
+TEST_F(ArcadeEnd, AnotherPictureGivesTheCharmOnce) {
+  Arrive("33");
+  // The fourth picture of the poster: a cup on a stem.
+  constexpr std::string_view kCup = "ODODODOOOOOODDDRROOROOULLLOOO";
+  Use("machine");
+  Cut(kCup);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[32] == kInBag; }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+
+  Use("machine");
+  Cut(kCup);
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/sameCharm"].IsShown(); }, 5));
+  EXPECT_TRUE(IsFreeIn("33"));
+  EXPECT_EQ(Game()._save_items[31], kNotFound);
+}
+
+/// Holds down the arrow keys that point from one place towards another.
+void SteerTowards(Vec2 from, Vec2 to) {
+  Input& input = Shared<Input>();
+  const Vec2 way = to - from;
+  input.Inject(event::Key{key::kRight, way.x > 0.2f});
+  input.Inject(event::Key{key::kLeft, way.x < -0.2f});
+  input.Inject(event::Key{key::kUp, way.y > 0.2f});
+  input.Inject(event::Key{key::kDown, way.y < -0.2f});
+}
+
+TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndLetsTheBoyGo) {
+  Arrive("34_2");
+  Use("challenge");
+  Object& car = stage["scene/car"];
+  Object& boss = stage["scene/bossCar"];
+  ASSERT_TRUE(stage.RunUntil([&] { return Game()._boy->Parent().Name() == "seat"; }, 5));
+  stage.Run(8);
+  EXPECT_TRUE(stage["scene/duel/s34_2_gameManager/lights"].IsShown());
+
+  // Keep clear of his charge, and come at his tail from behind.
+  const bool won = stage.RunUntil(
+      [&] {
+        const Vec2 boss_at = boss.Position(), car_at = car.Position();
+        const float behind = boss.LocalScale().x < 0 ? -1 : 1;  // he faces away from his tail
+        const Vec2 tail = boss_at + Vec2(behind * 2.4f, 0);
+        const bool in_his_way = std::abs(car_at.y - boss_at.y) < 1.2f && (car_at.x - boss_at.x) * -behind > 0;
+        SteerTowards(car_at, in_his_way ? Vec2(car_at.x, boss_at.y > -2 ? -3.8f : -0.4f) : tail);
+        return Game()._save_scene[120] == 1;
+      },
+      120);
+  SteerTowards({0, 0}, {0, 0});
+  ASSERT_TRUE(won) << "hits on the boy: " << Game()._save_scene[307];
+  EXPECT_EQ(Game()._save_scene[306], 1);
+  ASSERT_TRUE(IsFreeIn("34_2"));
+  EXPECT_NE(Game()._boy->Parent().Name(), "seat");
+  EXPECT_FALSE(stage["scene/challenge/hint"].IsShown() || stage["scene/duel"].IsShown());
+}
+
+TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
+  Arrive("34_2");
+  Use("challenge");
+  Object& car = stage["scene/car"];
+  Object& offer = stage["scene/offer/skip"];
+  // Turned to face away from Bill, the boy shows him his tail.
+  const auto lose_until_offered = [&] {
+    return stage.RunUntil(
+        [&] {
+          SteerTowards({0, 0}, {car.LocalScale().x > 0 ? 1.f : 0.f, 0});
+          return offer.IsShown();
+        },
+        200);
+  };
+  ASSERT_TRUE(lose_until_offered());
+  SteerTowards({0, 0}, {0, 0});
+  EXPECT_EQ(Game()._save_scene[307], 9);
+  EXPECT_EQ(Game()._save_scene[120], 0);
+
+  Click("scene/offer/skip/again");
+  EXPECT_FALSE(offer.IsShown());
+  ASSERT_TRUE(lose_until_offered()) << "every defeat from now on brings the offer";
+  SteerTowards({0, 0}, {0, 0});
+  EXPECT_EQ(Game()._save_scene[307], 12);
+
+  Click("scene/offer/skip/through");
+  ASSERT_TRUE(IsFreeIn("34_2"));
+  EXPECT_EQ(Game()._save_scene[120], 1);
+  EXPECT_EQ(Game()._save_scene[306], 0) << "skipping is no win";
+  EXPECT_FALSE(stage["scene/duel"].IsShown());
+}
+
+TEST_F(ArcadeEnd, TheGridIsPlayedAndLeftByThePadToo) {
+  Arrive("33");
+  Use("machine");
+  Input& input = Shared<Input>();
+  const auto press = [&](int button) {
+    input.Inject(event::PadButton{button, true});
+    stage.Run(0.1f);
+    input.Inject(event::PadButton{button, false});
+    stage.Run(1);
+  };
+  input.Inject(event::PadAdded{});
+  input.Inject(event::PadMove{PadAxis::kLeftY, -1});
+  stage.Run(0.3f);
+  input.Inject(event::PadMove{PadAxis::kLeftY, 0});
+  stage.Run(0.3f);
+  ASSERT_TRUE(Game().UsesPad());
+  press(0);
+  EXPECT_EQ(Tiles(), 1);
+  EXPECT_TRUE(stage["scene/grid/tiles/17"].IsShown())
+      << "held for more than one cool-down, the stick moves twice";
+  press(1);
+  EXPECT_FALSE(stage["scene/grid"].IsShown());
+  EXPECT_TRUE(IsFreeIn("33"));
+}
+
+/// On a phone the same duel is steered by dragging the wheel on the screen.
+struct ArcadeEndOnAPhone : ArcadeEnd {
+  ArcadeEndOnAPhone()
+      : ArcadeEnd([](Environment& environment) { environment.platform = Platform::kAndroid; }) {}
+};
+
+TEST_F(ArcadeEndOnAPhone, TheWheelSteersAtFullSpeedAndItsKnobStaysInReach) {
+  Arrive("34_2");
+  Use("challenge");
+  Object& wheel = stage["scene/duel/s34_2_gameManager/rocker"];
+  ASSERT_TRUE(stage.RunUntil([&] { return wheel.IsShown(); }, 5));
+  stage.Run(7.5f);  // the opening, and the first second of the charge
+
+  const Vec2 centre = CurrentView().ToScreen(wheel.Position());
+  Input& input = Shared<Input>();
+  input.Inject(event::Touch{0, centre, true});
+  stage.Run(0.1f);
+  input.Inject(event::Touch{0, centre + Vec2(0, 400), true});
+  stage.Run(0.3f);
+  const Vec2 velocity = stage["scene/car"].Get<Body>().velocity;
+  EXPECT_NEAR(velocity.x, 0, 0.01f);
+  EXPECT_NEAR(velocity.y, 4.5f, 0.01f) << "any drag is full speed";
+  EXPECT_NEAR(Distance(CurrentView().ToScreen(wheel.Child("ball").Position()), centre), 140, 1);
+
+  input.Inject(event::Touch{0, centre + Vec2(0, 400), false});
+  stage.Run(0.1f);
+  EXPECT_LT(Distance(CurrentView().ToScreen(wheel.Child("ball").Position()), centre), 1);
+}
+
+}  // namespace
