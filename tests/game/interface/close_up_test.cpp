@@ -50,8 +50,8 @@ class CloseUp : public testing::TestWithParam<Way> {
 };
 
 TEST_P(CloseUp, IsLeftByItsKnobAndOpensToTheRightNumber) {
-  player.Machine().Put("scenes/1.yaml",
-                       engine::Shared<engine::Assets>().Read("scenes/1.yaml") + std::string(kStrongbox));
+  player.stage().Put("scenes/1.yaml",
+                     engine::Shared<engine::Assets>().Read("scenes/1.yaml") + std::string(kStrongbox));
   player.Launch();
   player.NewGame();
   player.SkipOpening();

@@ -53,7 +53,7 @@ TEST_P(Menu, SavesInAnyOfTheEightSlotsWithAPictureAndLoadsThemBack) {
   const std::string empty = "UI/savePic#0", quay = "UI/savePic#1";
   EXPECT_THAT(Slots(),
               testing::ElementsAre(quay + "+", empty, empty, empty, empty, empty, empty, quay + "+"));
-  player.Using().Choose(player.Thing("Canvas/save/icon/1"));
+  player.hands().Choose(player.Thing("Canvas/save/icon/1"));
   player.Press("Canvas/save/confirm");
   player.ArriveIn("1");
   EXPECT_EQ(Game()._save_items[0], state::kNotFound) << "the lantern hangs where it was";

@@ -54,14 +54,14 @@ TEST_P(UnreadableSave, IsTriedThreeTimesThenNamedInTheSystemsLanguageAndLeftAsIt
   EXPECT_THAT(told, HasSubstr(GetParam().says));
   EXPECT_THAT(told, HasSubstr(SaveFile()));
   EXPECT_THAT(told, HasSubstr("savedatas_backup"));
-  EXPECT_EQ(std::ranges::count(player.Machine().Log(), "LoadSaveData"), 3) << "three tries";
+  EXPECT_EQ(std::ranges::count(player.stage().Log(), "LoadSaveData"), 3) << "three tries";
   player.Wait(3);
   EXPECT_FALSE(player.Sees("scene/title")) << "the game goes no further";
 
   player.Press("Canvas/loginFailure/quit");
   player.Wait(0.2f);
   EXPECT_TRUE(engine::App().IsQuitRequested());
-  player.Machine().Restart();
+  player.stage().Restart();
   EXPECT_EQ(Contents(SaveFile()), broken) << "the file is untouched";
 }
 
@@ -103,7 +103,7 @@ TEST_F(OddSave, NamingASceneThatDoesNotExistLeadsBackToTheTitleWithWordOfIt) {
         [&] { return player.Reads("Canvas/popupMessage/Text") == Player::Text("lostScene"); }, 10);
     player.WaitFor("the title",
                    [&] { return SceneName() == "start" && player.Sees("scene/title/buttons/new"); });
-    player.Machine().TakeErrors();
+    player.stage().TakeErrors();
   }
 }
 

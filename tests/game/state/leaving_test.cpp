@@ -32,8 +32,8 @@ constexpr std::string_view kMoreOfTheQuay = R"(
 class Leaving : public testing::Test {
  protected:
   void SetUp() override {
-    player.Machine().Put("scenes/1.yaml", engine::Shared<engine::Assets>().Read("scenes/1.yaml") +
-                                              std::string(kMoreOfTheQuay));
+    player.stage().Put("scenes/1.yaml",
+                       engine::Shared<engine::Assets>().Read("scenes/1.yaml") + std::string(kMoreOfTheQuay));
     player.Launch();
     player.PlugPadIn();
     player.NewGame();
@@ -86,7 +86,7 @@ TEST_P(CutOffByTheMenu, LeavesTheCharactersFreeWhereverThePlayerGoes) {
   InterruptWithTheMenu(GetParam().spot, GetParam().begun);
   if (GetParam().way_out == "load") {
     player.Press("Canvas/menu/button/load");
-    player.Using().Choose(player.Thing("Canvas/save/icon/3"));
+    player.hands().Choose(player.Thing("Canvas/save/icon/3"));
     player.Press("Canvas/save/confirm");
   } else {
     player.Press("Canvas/menu/button/exit");
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CutOffByTheMenu,
 TEST_F(Leaving, RefusesToSaveHalfOfAScriptedAction) {
   InterruptWithTheMenu("bench", "scene/bench/act");
   player.Press("Canvas/menu/button/save");
-  player.Using().Choose(player.Thing("Canvas/save/icon/5"));
+  player.hands().Choose(player.Thing("Canvas/save/icon/5"));
   player.Press("Canvas/save/confirm");
   player.WaitFor(
       "word that it cannot be saved now",

@@ -25,9 +25,9 @@ class Player {
   ~Player();
 
   /// The hands that play, for a step that only they know how to do.
-  Hands& Using() { return *hands_; }
+  Hands& hands() { return *hands_; }
   /// The machine that the game runs on, with its log and its data folder.
-  testing_support::Stage& Machine() { return *stage_; }
+  testing_support::Stage& stage() { return *stage_; }
 
   // Looking.
 
