@@ -47,11 +47,6 @@ bool ShowsItem(const Object& icon, int item) {
 
 Vec2 ScreenPointOf(const Object& thing) { return LocalToScreen(thing); }
 
-std::string PictureOf(const Object& thing) {
-  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
-  return renderer ? renderer->sprite.Name() : "";
-}
-
 Object* NearestHighlight(const Object& thing) {
   const Vec2 place = ScreenPointOf(thing);
   // From the thing outwards, up to its canvas: the first highlights found belong to its panel.
