@@ -35,3 +35,19 @@ TEST(SceneCheck, PointsAtTheLineOfTheSceneEvenThroughTemplates) {
 }
 
 }  // namespace
+
+TEST(TextCheck, HoldsEveryLanguageToTheEnglishRows) {
+  testing_support::Stage stage;
+  stage.Put("text/chat1.txt", "id-text\n100-\"One\"\n101-\"Two,\nstill two\"\n102-Three\n103-Four\n");
+  stage.Put("text/chat2.txt",
+            "id-text\n101-\"Zwei \\\"zwei\\\"\nnoch zwei\"\n100-Eins\n100-Eins\n109-Neun\n102-Drei\n");
+  std::vector<std::string> found;
+  for (const Fault& each : CheckAssets()) {
+    if (each.file.ends_with("text/chat2.txt")) found.push_back(each.ToString());
+  }
+  EXPECT_THAT(found, testing::UnorderedElementsAre(
+                         testing::EndsWith("chat2.txt:4: \"100\" is out of the English order"),
+                         testing::EndsWith("chat2.txt:5: \"100\" is given twice"),
+                         testing::EndsWith("chat2.txt:6: \"109\" is not in the English table"),
+                         testing::EndsWith("chat2.txt:7: \"103\" is missing")));
+}

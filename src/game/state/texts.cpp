@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -33,21 +34,66 @@ struct EnglishIds {
                                                                     {kUiTable, IdsOf(kUiTable, kEnglish)}};
 };
 
-/// Every language has the ids that English has, each once.
+/// Each row's id with the line of the file that the row begins on. A quoted cell may run over
+/// several lines; `\"` within it is a quote that does not end it.
+std::vector<std::pair<std::string, int>> RowsWithLines(std::string_view content) {
+  std::vector<std::pair<std::string, int>> rows;
+  bool quoted = false;
+  int line = 1;
+  for (size_t at = 0; at < content.size();) {
+    const size_t end = std::min(content.find('\n', at), content.size());
+    const std::string_view text = content.substr(at, end - at);
+    if (!quoted && !text.empty() && text != "\r") {
+      rows.emplace_back(std::string(text.substr(0, text.find('-'))), line);
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\\' && quoted)
+        ++i;
+      else if (text[i] == '"')
+        quoted = !quoted;
+    }
+    at = end + 1;
+    ++line;
+  }
+  if (!rows.empty()) rows.erase(rows.begin());  // the header
+  return rows;
+}
+
+/// Every language has the rows that English has: the same ids, each once, in the same order.
 void CheckTables(Reader& reader) {
   const Assets& assets = Shared<Assets>();
   for (const std::string_view table : {kChatTable, kUiTable}) {
+    const auto english = RowsWithLines(assets.Read(FileOf(table, kEnglish)));
     for (int language = 0; language < framework::kLanguageCount; ++language) {
-      if (!assets.Has(FileOf(table, language))) continue;
-      const auto report = [&](std::string_view id, std::string_view what) {
+      const std::string file = FileOf(table, language);
+      if (!assets.Has(file)) {
         reader.faults.push_back(
-            {assets.PathOf(FileOf(table, language)), 1, fmt::format("\"{}\" {}", id, what)});
-      };
-      auto expected = Shared<EnglishIds>().of.at(table);
-      for (const TextTable loaded = TextTable::Load(table, language); const auto& row : loaded.Rows()) {
-        if (expected.erase(row.id) == 0) report(row.id, "is given twice, or is not in the English table");
+            {assets.PathOf(FileOf(table, kEnglish)), 1, fmt::format("has no translation {}", file)});
+        continue;
       }
-      for (const std::string& id : expected) report(id, "is missing");
+      const auto report = [&](int line, std::string_view what) {
+        reader.faults.push_back({assets.PathOf(file), line, std::string(what)});
+      };
+      const auto rows = RowsWithLines(assets.Read(file));
+      std::map<std::string_view, int> wanted;
+      for (int i = 0; i < std::ssize(english); ++i) wanted.emplace(english[i].first, i);
+      std::set<std::string_view> seen;
+      int last = -1;
+      for (const auto& [id, line] : rows) {
+        const auto place = wanted.find(id);
+        if (place == wanted.end()) {
+          report(line, fmt::format("\"{}\" is not in the English table", id));
+        } else if (!seen.insert(id).second) {
+          report(line, fmt::format("\"{}\" is given twice", id));
+        } else {
+          if (place->second < last) report(line, fmt::format("\"{}\" is out of the English order", id));
+          last = std::max(last, place->second);
+        }
+      }
+      const int end_line = rows.empty() ? 1 : rows.back().second;
+      for (const auto& [id, line] : english) {
+        if (!seen.contains(id)) report(end_line, fmt::format("\"{}\" is missing", id));
+      }
     }
   }
 }
