@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/shared.h"
 #include "engine/text/shaped.h"
@@ -50,10 +51,30 @@ struct Typesetter {
       pango_font_map_create_context(pango_cairo_font_map_get_default())};
 };
 
+/// Korean leaves spaces between its words, and readers expect lines to break at them rather than
+/// between two syllables of a word, as they may in Chinese and Japanese.
+void KeepWordsWhole(PangoAttrList* list, std::string_view text) {
+  const auto is_space = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+  for (size_t begin = 0; begin < text.size();) {
+    if (is_space(text[begin])) {
+      ++begin;
+      continue;
+    }
+    size_t end = begin;
+    while (end < text.size() && !is_space(text[end])) ++end;
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(begin);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, whole);
+    begin = end;
+  }
+}
+
 void SetAttributes(PangoLayout* layout, const Markup& markup, const Typeface& typeface) {
   const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
   pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(typeface.language)));
   pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+  if (std::string_view(typeface.language) == "ko") KeepWordsWhole(list.get(), markup.text);
   for (const Markup::Span& span : markup.spans) {
     const auto cover = [&](PangoAttribute* attribute) {
       attribute->start_index = span.begin;

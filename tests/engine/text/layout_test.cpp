@@ -38,12 +38,16 @@ TEST(Markup, ReadsItsOwnTagsAndNothingElse) {
   EXPECT_EQ(Markup::Parse("<b>plain</b>", false).text, "<b>plain</b>");
 }
 
-TEST_F(Text, WrapsRussianAtWordsAndChineseAnywhere) {
+TEST_F(Text, WrapsRussianAndKoreanAtWordsAndChineseAnywhere) {
   EXPECT_THAT(Shown(TextLayout("Маяк давно погас", {.size = 40, .box = {250, 0}})),
               ElementsAre("Маяк давно ", "погас"));
   EXPECT_THAT(
       Shown(TextLayout("灯塔已经熄灭了", {.font = Font::kSimplifiedChinese, .size = 40, .box = {130, 0}})),
       ElementsAre("灯塔已", "经熄灭", "了"));
+  // Korean sets spaces between its words and breaks only there.
+  EXPECT_THAT(Shown(TextLayout("등대가 없으면 엄마는 항구를 못 찾아",
+                               {.font = Font::kKorean, .size = 40, .box = {330, 0}})),
+              ElementsAre("등대가 없으면 ", "엄마는 항구를 못 ", "찾아"));
 }
 
 TEST_F(Text, LinesStartAtBytesOfTheTextAsGiven) {
