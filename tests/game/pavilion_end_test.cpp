@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -21,6 +22,9 @@ using namespace engine;
 using namespace state;
 
 struct PavilionEnd : testing::Test {
+  PavilionEnd() = default;
+  explicit PavilionEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
+
   void ClickAt(Vec2 point, float wait = 0.5f) {
     Input& input = Shared<Input>();
     input.Inject(event::MouseMove{point});
@@ -103,37 +107,48 @@ struct PavilionEnd : testing::Test {
 
 void Key(int code, bool down) { Shared<Input>().Inject(event::Key{code, down}); }
 
-/// A player of the cat game: runs right with D and jumps with W where the course asks for it.
+/// A player of the cat game: runs right and jumps where the course asks for it, by the keyboard's D and W
+/// unless told other hands.
 struct CatPlayer {
   /// Where the cat takes off: before each gap, the trap, the step, the spikes.
-  static constexpr std::array kTakeOffs{-3.4f, 1.55f,  4.45f,  6.75f, 9.05f,
-                                        11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
+  static constexpr std::array kTakeOffs{-3.4f, 1.55f, 4.45f, 6.75f, 9.05f, 11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
+
+  std::function<void(bool)> run = [](bool held) { Key('d', held); };
+  std::function<void(bool)> jump = [](bool held) { Key('w', held); };
 
   /// Plays until the game is won or `seconds` have passed; true when it was won.
   bool Play(testing_support::Stage& stage, float seconds) {
     Object& cat = stage["scene/game/s56_cat"];
-    Key('d', true);
+    run(true);
     float last_x = -100;
+    bool jumping = false;
     const bool won = stage.RunUntil(
         [&] {
           const float x = cat.Position().x;
           if (x < last_x - 1) last_x = -100;  // a new run
-          bool jump = std::ranges::any_of(kTakeOffs, [&](float at) { return last_x < at && x >= at; });
+          bool now = std::ranges::any_of(kTakeOffs, [&](float at) { return last_x < at && x >= at; });
           // A shell coming at him.
           for (Object& shell : stage["scene/game/course/shells"].Children()) {
             const float ahead = shell.Position().x - x;
-            if (shell.IsActive() && ahead > 0.25f && ahead < 1.3f && x > 23) jump = true;
+            if (shell.IsActive() && ahead > 0.25f && ahead < 1.3f && x > 23) now = true;
           }
-          Key('w', jump);
+          if (now != jumping) jump(jumping = now);
           last_x = x;
           return Game()._save_scene[173] == 2;
         },
         seconds);
-    Key('d', false);
-    Key('w', false);
+    run(false);
+    if (jumping) jump(false);
     return won;
   }
 };
+
+/// Wins the cat game, in at most a few runs.
+int WinTheCatGame(testing_support::Stage& stage, CatPlayer player) {
+  int tries = 1;
+  while (tries <= 4 && !player.Play(stage, 40)) ++tries;
+  return tries;
+}
 
 TEST_F(PavilionEnd, TheCatCrossesTheRoofsAndTheDogFetchesTheGlass) {
   Arrive("56");
@@ -167,11 +182,9 @@ TEST_F(PavilionEnd, TheCatCrossesTheRoofsAndTheDogFetchesTheGlass) {
   Use("play");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/keys"].IsActive(); }, 7));
   stage.Run(1.2f);
-  CatPlayer player;
-  int tries = 0;
-  while (tries < 4 && !player.Play(stage, 40)) ++tries;
+  const int tries = WinTheCatGame(stage, {});
   ASSERT_EQ(Game()._save_scene[173], 2) << "the cat never got home";
-  EXPECT_LT(tries, 3) << "a player who jumps at the right places wins within a few tries";
+  EXPECT_LE(tries, 3) << "a player who jumps at the right places wins within a few tries";
   EXPECT_TRUE(stage["scene/game/camera/screen/won"].IsActive());
   ASSERT_TRUE(stage.RunUntil([&] { return !stage["scene/game"].IsActive(); }, 8));
   EXPECT_EQ(Game()._save_scene[309], 1);
@@ -257,6 +270,39 @@ TEST_F(PavilionEnd, TheCartIsLoadedUnderTheDerrickAndPushedUnderTheDock) {
   ASSERT_TRUE(IsFreeIn("60"));
   EXPECT_NEAR(stage["scene/cart"].Position().x, 3.2f, 0.15f);
   EXPECT_TRUE(stage["scene/cart/look/body/while/holds/crate"].IsActive());
+}
+
+struct PavilionEndOnAPhone : PavilionEnd {
+  PavilionEndOnAPhone()
+      : PavilionEnd([](Environment& environment) { environment.platform = Platform::kAndroid; }) {}
+};
+
+TEST_F(PavilionEndOnAPhone, TheCatRunsAndJumpsByTheCabinetsOwnKeys) {
+  Arrive("56");
+  Use("play");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/touch"].IsActive(); }, 7));
+  EXPECT_FALSE(stage["scene/game/camera/controls/keys"].IsActive());
+  stage.Run(1.2f);
+
+  const auto finger = [&](int id, const std::string& key) {
+    return [&, id, key](bool down) {
+      const std::string path = "scene/game/camera/controls/touch/" + key;
+      Shared<Input>().Inject(event::Touch{id, PressPointOf(stage[path]).value(), down});
+    };
+  };
+  CatPlayer player{.run = finger(0, "right"), .jump = finger(1, "jump")};
+  const int tries = WinTheCatGame(stage, player);
+  ASSERT_EQ(Game()._save_scene[173], 2) << "the cat never got home";
+  EXPECT_LE(tries, 3);
+
+  // Played again, the game can be left by its knob halfway.
+  ASSERT_TRUE(IsFreeIn("56"));
+  Use("play");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/touch"].IsActive(); }, 7));
+  stage.Run(1.2f);
+  Click("scene/game/camera/controls/touch/exit");
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+  EXPECT_TRUE(IsFreeIn("56"));
 }
 
 }  // namespace
