@@ -111,7 +111,8 @@ void Key(int code, bool down) { Shared<Input>().Inject(event::Key{code, down}); 
 /// unless told other hands.
 struct CatPlayer {
   /// Where the cat takes off: before each gap, the trap, the step, the spikes.
-  static constexpr std::array kTakeOffs{-3.4f, 1.55f, 4.45f, 6.75f, 9.05f, 11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
+  static constexpr std::array kTakeOffs{-3.4f, 1.55f,  4.45f,  6.75f, 9.05f,
+                                        11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
 
   std::function<void(bool)> run = [](bool held) { Key('d', held); };
   std::function<void(bool)> jump = [](bool held) { Key('w', held); };
@@ -301,6 +302,55 @@ TEST_F(PavilionEndOnAPhone, TheCatRunsAndJumpsByTheCabinetsOwnKeys) {
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/touch"].IsActive(); }, 7));
   stage.Run(1.2f);
   Click("scene/game/camera/controls/touch/exit");
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+  EXPECT_TRUE(IsFreeIn("56"));
+}
+
+void Pad(int button, bool down) { Shared<Input>().Inject(event::PadButton{button, down}); }
+
+void TapPad(testing_support::Stage& stage, int button) {
+  Pad(button, true);
+  stage.Frames(2);
+  Pad(button, false);
+  stage.Frames(2);
+}
+
+/// Walks up to the cabinet with the stick and opens the game with the right bumper and A.
+void OpenTheGameByPad(testing_support::Stage& stage) {
+  constexpr int kA = 0, kRightBumper = 5;
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftX, 1});
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._boy->Position().x > -1; }, 5));
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftX, 0});
+  stage.Run(0.8f);
+  const Object* hint = &stage["scene/play/hint"];
+  for (int press = 0; press < 6 && &*Game()._chooseTips != hint; ++press) TapPad(stage, kRightBumper);
+  ASSERT_EQ(&*Game()._chooseTips, hint);
+  TapPad(stage, kA);
+}
+
+TEST_F(PavilionEnd, TheCatRunsByTheStickAndTheGameIsLeftByB) {
+  Arrive("56");
+  Shared<Input>().Inject(event::PadAdded{});
+  TapPad(stage, 2);
+  ASSERT_EQ(Game()._controlType, kPad);
+
+  OpenTheGameByPad(stage);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/pad"].IsActive(); }, 7));
+  EXPECT_FALSE(stage["scene/game/camera/controls/touch"].IsActive()) << "no keys to press on the screen";
+  stage.Run(1.2f);
+  CatPlayer player{.run =
+                       [](bool held) {
+                         Shared<Input>().Inject(event::PadMove{PadAxis::kLeftX, held ? 1.f : 0.f});
+                       },
+                   .jump = [](bool held) { Pad(0, held); }};
+  EXPECT_LE(WinTheCatGame(stage, player), 3);
+  ASSERT_EQ(Game()._save_scene[173], 2);
+
+  ASSERT_TRUE(IsFreeIn("56"));
+  OpenTheGameByPad(stage);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/pad"].IsActive(); }, 7));
+  stage.Run(1.2f);
+  TapPad(stage, 1);
   EXPECT_FALSE(stage["scene/game"].IsActive());
   EXPECT_TRUE(IsFreeIn("56"));
 }
