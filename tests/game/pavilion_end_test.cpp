@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -183,12 +184,19 @@ TEST_F(PavilionEnd, TheCatCrossesTheRoofsAndTheDogFetchesTheGlass) {
   Use("play");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/keys"].IsActive(); }, 7));
   stage.Run(1.2f);
+  const auto playing = [&](std::string_view track) {
+    Object& source = track == "action" ? stage["scene/game/sounds/music"] : Game().Self().Child(track);
+    return source.Get<AudioSource>().IsPlaying();
+  };
+  EXPECT_TRUE(playing("action"));
+  EXPECT_FALSE(playing("pavilion")) << "the game brings its own music";
   const int tries = WinTheCatGame(stage, {});
   ASSERT_EQ(Game()._save_scene[173], 2) << "the cat never got home";
   EXPECT_LE(tries, 3) << "a player who jumps at the right places wins within a few tries";
   EXPECT_TRUE(stage["scene/game/camera/screen/won"].IsActive());
   ASSERT_TRUE(stage.RunUntil([&] { return !stage["scene/game"].IsActive(); }, 8));
   EXPECT_EQ(Game()._save_scene[309], 1);
+  EXPECT_TRUE(stage.RunUntil([&] { return playing("pavilion"); }, 2)) << "the chapter's tune comes back";
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[174] == 1; }, 3))
       << "the glass comes out of the chute";
   ASSERT_TRUE(IsFreeIn("56"));
