@@ -153,7 +153,8 @@ void Player::Use(std::string_view spot) {
       fmt::format("the hint of \"{}\" to be taken", spot), [&] { return !hint.IsActive(); }, 5);
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
-    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::SceneName() == "load";
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
+           state::SceneName() == "load";
   });
 }
 

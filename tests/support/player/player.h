@@ -68,7 +68,7 @@ class Player {
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something.
+  /// control back, asks for something or shows a thing from near by.
   void Use(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);
