@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/interface/speech_bubble.h"
 #include "game/state/game_manager.h"
 #include "support/player/player.h"
@@ -59,6 +60,20 @@ struct Pavilion : testing::Test {
     player.WaitFor(
         "the cups to close", [&] { return !player.Sees("scene/cupGame"); }, 6);
     player.WaitUntilFree();
+  }
+
+  /// Stands to the left of a mirror door with the torch alight, and says whether its smoke is drawn that way.
+  bool SmokeDriftsInto(int door) {
+    constexpr std::array<float, 3> kDoorX{-0.6f, 2.6f, 5.8f};
+    player.WalkTo({kDoorX[door - 1] - 1.5f, -3.7f});
+    bool drawn = false;
+    player.Wait(0.1f);
+    for (int frame = 0; frame < 60 && !drawn; ++frame) {
+      player.Wait(1 / 30.f);
+      for (const Object& puff : player.Thing("scene/torchSmoke").Children())
+        drawn |= puff.IsActive() && puff.Get<Body>().velocity.x > 0.6f;
+    }
+    return drawn;
   }
 
   Player player{walkthrough::MakeMouse(), 7};
@@ -148,6 +163,14 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   player.ArriveIn("54");
   EXPECT_EQ(Game()._dogNowScene, "54") << "the dog was carried over";
 
+  // The long mirror shows the two of them, a little further off, and they touch nothing there.
+  const Object& reflections = player.Thing("scene/reflections");
+  ASSERT_EQ(reflections.ChildCount(), 3);
+  EXPECT_NEAR(reflections.Child(1).Position().x, Game()._boy->Position().x, 0.01f);
+  EXPECT_NEAR(reflections.Child(1).Position().y, Game()._boy->Position().y + 1.8f, 0.01f);
+  EXPECT_NEAR(reflections.Child(2).Position().x, Game()._dog->Position().x, 0.01f);
+  EXPECT_FALSE(reflections.Child(1).Get<CircleCollider>().IsEnabled());
+
   // The hall of mirrors: a layout is drawn on the first visit, and three of the Marvellos know it.
   const int layout = Cell(161);
   ASSERT_GE(layout, 1);
@@ -182,6 +205,9 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
       if (puff.IsActive()) return true;
     return false;
   });
+
+  EXPECT_FALSE(SmokeDriftsInto(false_door)) << "a mirror lets no draught through";
+  EXPECT_TRUE(SmokeDriftsInto(real_door)) << "the smoke finds the real door";
 
   Do(fmt::format("door{}", false_door));
   EXPECT_EQ(Cell(167), 0) << "a false door only bumps his nose";
