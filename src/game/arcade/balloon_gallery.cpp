@@ -28,6 +28,8 @@ struct s28_gunControl : Puzzle {
     _bulletCount = 5;
     _closeButton->Hide();
     for (const Link& icon : _bulletIcon) icon->Show();
+    // A cork that was still falling when the gallery closed lost its routine with it.
+    for (const Link& bullet : _bullet) Settle(*bullet);
     _aim->SetPosition(Vec3(0));
     int code = _safeCaseCode->_correctCode = kCodes[RandomInt(0, kCodes.size())];
     const auto& layout = kLayouts[RandomInt(0, kLayouts.size())];
@@ -100,10 +102,16 @@ struct s28_gunControl : Puzzle {
     body.velocity += Vec2(_gun->Position().x - bullet->Position().x, 5);
     body.AddTorque(static_cast<float>(RandomInt(-300, 300)));
     co_await Seconds(0.7f);
+    Settle(*bullet);
+  }
+
+  /// Puts a bullet back in the pool, at rest.
+  static void Settle(Object& bullet) {
+    Body& body = bullet.Get<Body>();
     body.gravity_scale = 0;
     body.velocity = Vec2(0);
     body.angular_drag = 100;
-    bullet->Hide();
+    bullet.Hide();
   }
 };
 

@@ -1,0 +1,261 @@
+// The prize wheel, the left luggage office and the balloon gallery, each played by a mouse, a finger and a
+// pad from the moment Milo first comes in. Each room is a new game that begins there, with the dog along and
+// what the arcade's other rooms would have given put in the bag.
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/events.h"
+#include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
+#include "walkthrough/chapter.h"
+
+namespace walkthrough {
+namespace {
+
+using state::Game;
+
+void TapY(Player& player) {
+  testing_support::Perform(player.stage(), {engine::event::PadButton{3, true}});
+  player.stage().Frames(2);
+  testing_support::Perform(player.stage(), {engine::event::PadButton{3, false}});
+  player.stage().Frames(2);
+}
+
+void ArriveIn(Player& player, const std::string& scene, std::initializer_list<int> in_bag = {}) {
+  // Someone with a pad has pressed its buttons at the title, which puts the game in the pad's hands.
+  if (player.hands().Name() == "pad") TapY(player);
+  Game().StartNewGame(scene);
+  player.WaitFor("the way there", [] { return state::SceneName() == "load"; });
+  Game()._save_game[state::flag::kDogInParty] = 1;
+  Game()._boyNowScene = Game()._dogNowScene = scene;
+  Game()._dogFollowToNextScene = true;
+  for (const int item : in_bag) Game()._save_items[item] = state::kInBag;
+  player.ArriveIn(scene);
+}
+
+bool HasPad(Player& player) { return player.hands().Name() == "pad"; }
+int Item(int item) { return Game()._save_items[item]; }
+int Cell(int cell) { return Game()._save_scene[cell]; }
+
+/// The digit that a picture shows, by the number that ends its sprite's name.
+int DigitOf(const Object& picture) {
+  return picture.Get<engine::SpriteRenderer>().sprite.Name().back() - '0';
+}
+
+/// Holds the stick one way until the condition holds.
+void Lean(Player& player, engine::PadAxis axis, float push, const std::function<bool()>& until) {
+  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
+  player.WaitFor("the stick to do its work", until, 20);
+  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
+  player.Wait(0.4f);
+}
+
+/// Pushes the stick once, as far as a puzzle counts one step.
+void Nudge(Player& player, engine::PadAxis axis, float push) {
+  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
+  player.Wait(0.1f);
+  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
+  player.Wait(0.35f);
+}
+
+void TapA(Player& player) {
+  testing_support::Perform(player.stage(), {engine::event::PadButton{0, true}});
+  player.stage().Frames(2);
+  testing_support::Perform(player.stage(), {engine::event::PadButton{0, false}});
+  player.stage().Frames(2);
+}
+
+/// Keeps a button of a close-up pressed, a little at a time, until the condition holds.
+void HoldUntil(Player& player, const std::string& button, const std::function<bool()>& until) {
+  for (int hold = 0; hold < 400 && !until(); ++hold) player.hands().Hold(player.Thing(button), 0.05f);
+  if (!until()) player.Lost("holding " + button + " never got there");
+}
+
+void SpinTheWheel(Player& player) {
+  ArriveIn(player, "26");
+  player.Snap("wheel");
+  player.Use("prizes");
+  player.WaitFor("Lou's board", [&] { return player.Sees("scene/prizeBoard"); });
+  player.Close("scene/prizeBoard");
+  player.WaitUntilFree();
+  const std::vector<std::vector<int>> prizes{{50}, {51}, {54}, {55}, {56, 26}};
+  for (size_t spin = 0; spin < prizes.size(); ++spin) {
+    player.Use("pull");
+    player.WaitUntilFree();
+    for (const int item : prizes[spin]) EXPECT_EQ(Item(item), state::kInBag) << "spin " << spin;
+  }
+  EXPECT_EQ(Cell(65), 3) << "three VIP stars";
+  EXPECT_TRUE(player.Sees("scene/wheel/stars/2"));
+  player.Snap("wheel won");
+  player.Use("pull");
+  player.WaitUntilFree();
+  player.Give("feed", 54);
+  player.WaitUntilFree();
+  EXPECT_EQ(Item(54), state::kUsed) << "the biscuit went to the dog";
+}
+
+void OpenTheTrunk(Player& player) {
+  ArriveIn(player, "27");
+  player.Snap("left luggage");
+  player.Use("trunk");
+  player.WaitUntilFree();
+  EXPECT_FALSE(player.Sees("scene/trunkLock")) << "no label, no luggage";
+
+  player.SwitchToDog();
+  player.Use("fetch/take");
+  player.WaitFor("the dog to take the label", [] { return Cell(95) == 4; });
+  player.WaitUntilFree();
+  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
+  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
+  player.WaitFor(
+      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
+  player.Wait(0.4f);
+  player.hands().UseHint(hand_over);
+  player.WaitFor("the label in the bag", [] { return Item(52) == state::kInBag; });
+  player.WaitUntilFree();
+
+  player.Give("giveLabel", 52);
+  player.WaitUntilFree();
+  player.Use("lock");
+  player.WaitFor("the trunk's lock", [&] { return player.Sees("scene/trunkLock"); });
+  player.Snap("trunk lock");
+
+  // A strip's digit, once it sits squarely in its window.
+  const auto reading = [&](int strip) {
+    const Object& moving = player.Thing(fmt::format("scene/trunkLock/strips/w{}/strip", strip));
+    for (const Object& digit : moving.Children()) {
+      if (std::abs(moving.LocalPosition().y + digit.LocalPosition().y) < 0.15f) return DigitOf(digit);
+    }
+    return -1;
+  };
+  const std::array label{4, 7, 2, 9};
+  for (int strip = 0; strip < 4; ++strip) {
+    const auto there = [&] { return reading(strip) == label[strip] || Cell(71) == 1; };
+    if (HasPad(player)) {
+      if (strip > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
+      Lean(player, engine::PadAxis::kLeftY, 1, there);
+    } else {
+      HoldUntil(player, fmt::format("scene/trunkLock/strips/w{}/arrows/up", strip), there);
+    }
+    EXPECT_EQ(Cell(71), strip == 3 ? 1 : 0) << "after strip " << strip;
+  }
+  player.WaitUntilFree();
+  EXPECT_FALSE(player.Sees("scene/trunkLock"));
+  EXPECT_EQ(Item(27), state::kInBag);
+  EXPECT_EQ(Item(46), state::kInBag);
+  player.Snap("trunk open");
+}
+
+/// Moves the gallery's cross-hair until it is over a point, along one way at a time.
+void Aim(Player& player, Vec2 at) {
+  const Object& aim = player.Thing("scene/gallery/game/aim");
+  const auto left_of = [&] { return aim.Position().x <= at.x; };
+  const auto above = [&] { return aim.Position().y >= at.y; };
+  if (HasPad(player)) {
+    Lean(player, engine::PadAxis::kLeftX, -1, left_of);
+    Lean(player, engine::PadAxis::kLeftY, 1, above);
+  } else {
+    HoldUntil(player, "scene/gallery/game/left", left_of);
+    HoldUntil(player, "scene/gallery/game/up", above);
+  }
+}
+
+void Fire(Player& player) {
+  HasPad(player) ? TapA(player) : player.Press("scene/gallery/game/shot");
+  player.Wait(1.2f);
+}
+
+void ShootTheBalloons(Player& player) {
+  ArriveIn(player, "28", {51});
+  const int cash_box = Cell(11);
+  player.Snap("gallery");
+  player.Use("caseShut");
+  player.WaitUntilFree();
+  EXPECT_FALSE(player.Sees("scene/caseLock")) << "the case waits for a round";
+  player.Give("load", 51);
+  player.WaitUntilFree();
+
+  // One shot that misses, and away while the cork still falls.
+  player.Use("gun");
+  const std::string game = "scene/gallery/game/";
+  if (HasPad(player)) {
+    Lean(player, engine::PadAxis::kLeftY, -1,
+         [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
+  } else {
+    HoldUntil(player, game + "down", [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
+  }
+  HasPad(player) ? TapA(player) : player.Press(game + "shot");
+  player.Wait(0.3f);
+  player.Close("scene/gallery");
+  player.WaitUntilFree();
+
+  player.Use("gun");
+  player.WaitFor("the gallery", [&] { return player.Sees(game + "aim"); });
+  EXPECT_TRUE(player.Sees(game + "icons/4")) << "five corks again";
+  for (const Object& cork : player.Thing(game + "corks").Children()) EXPECT_FALSE(cork.IsShown());
+  std::map<std::string, int> code;
+  for (Object& balloon : player.Thing(game + "balloons").Children()) {
+    Object& body = balloon.Child(0);
+    if (body.Child(1).IsShown())
+      code[body.Get<engine::SpriteRenderer>().sprite.Name()] = DigitOf(body.Child(1));
+  }
+  ASSERT_EQ(code.size(), 4u) << "four balloons carry a digit, each of its own colour";
+  player.Snap("balloons");
+
+  // All five corks at a cream balloon that carries nothing.
+  Aim(player, player.Thing(game + "balloons/7").Position());
+  for (int shot = 0; shot < 5; ++shot) Fire(player);
+  EXPECT_FLOAT_EQ(player.Thing(game + "balloons/7/body").LocalScale().x, 0) << "it burst";
+  EXPECT_FALSE(player.Sees(game + "icons/0"));
+  HasPad(player) ? player.Close("scene/gallery") : player.Press(game + "done");
+  player.WaitUntilFree();
+
+  player.Use("case");
+  player.WaitFor("the prize case", [&] { return player.Sees("scene/caseLock"); });
+  const std::array colours{"red", "amber", "teal", "violet"};
+  for (int dial = 0; dial < 4; ++dial) {
+    const std::string path = fmt::format("scene/caseLock/lock/{}/", dial);
+    const int wanted = code.at(fmt::format("28_gallery#b_{}", colours[dial]));
+    if (HasPad(player) && dial > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
+    for (int turn = 0; turn < 10 && DigitOf(player.Thing(path + "pic1")) != wanted; ++turn) {
+      HasPad(player) ? Nudge(player, engine::PadAxis::kLeftY, -1) : player.Press(path + "arrow/down");
+      player.Wait(0.2f);
+    }
+    EXPECT_EQ(DigitOf(player.Thing(path + "pic1")), wanted) << "dial " << dial;
+  }
+  player.WaitUntilFree();
+  EXPECT_EQ(Cell(96), 1);
+  EXPECT_EQ(Item(28), state::kInBag);
+  EXPECT_EQ(Cell(11), cash_box) << "the ticket office keeps its own number";
+  player.Snap("case open");
+}
+
+void PlayThePrizeRooms(std::unique_ptr<Hands> hands, std::uint32_t seed) {
+  Player player(std::move(hands), seed);
+  player.Launch();
+  SpinTheWheel(player);
+  player.LeaveToTitle();
+  OpenTheTrunk(player);
+  player.LeaveToTitle();
+  ShootTheBalloons(player);
+}
+
+void SpinInAReviewBuild(std::unique_ptr<Hands> hands) {
+  Player player(std::move(hands), 5);
+  player.Launch();
+  ArriveIn(player, "26");
+  Game()._isBanShu = true;
+  for (int spin = 0; spin < 4; ++spin) {
+    player.Use("pull");
+    player.WaitUntilFree();
+  }
+  EXPECT_EQ(Item(54), state::kNotFound) << "no biscuit in a review build";
+  for (const int item : {50, 51, 55, 56, 26}) EXPECT_EQ(Item(item), state::kInBag) << item;
+}
+
+TEST(PrizeRooms, Mouse) { PlayThePrizeRooms(MakeMouse(), 41); }
+TEST(PrizeRooms, Touch) { PlayThePrizeRooms(MakeTouch(), 43); }
+TEST(PrizeRooms, Pad) { PlayThePrizeRooms(MakePad(), 47); }
+TEST(PrizeRooms, AReviewBuildStillGivesTheHelmetAndTheTicket) { SpinInAReviewBuild(MakeMouse()); }
+
+}  // namespace
+}  // namespace walkthrough
