@@ -285,6 +285,11 @@ TEST_F(PavilionByPad, TheAnswerTheDialAndTheCups) {
   ArriveByPad("54");
   const int ball = Cell(162);
   player.Use("cups");
+  player.Wait(4);
+  Tap(kB);
+  player.WaitUntilFree(3);
+  EXPECT_FALSE(player.Sees("scene/cupGame")) << "the shuffle can be left half way, and the boy walks again";
+  player.Use("cups");
   player.WaitFor(
       "the shuffle to end", [&] { return player.Sees("scene/cupGame/arrow"); }, 20);
   for (int cup = 0; cup < ball; ++cup) Stick(1, 0.1f);
