@@ -73,8 +73,9 @@ struct Pavilion : testing::Test {
   bool SmokeDriftsInto(int door) {
     constexpr std::array<float, 3> kDoorX{-0.6f, 2.6f, 5.8f};
     player.WalkTo({kDoorX[door - 1] - 1.5f, -3.7f});
+    // Puffs that rose on the way here have gone by then.
+    player.Wait(3.2f);
     bool drawn = false;
-    player.Wait(0.1f);
     for (int frame = 0; frame < 60 && !drawn; ++frame) {
       player.Wait(1 / 30.f);
       for (const Object& puff : player.Thing("scene/torchSmoke").Children())
@@ -105,7 +106,12 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   ASSERT_EQ(Item(73) + Item(74) + Item(75), 3);
 
   // Put together wrongly, the sword falls apart and its parts go back in the bag.
-  HangOnTheStand(74, 73, 75);
+  GiveAndWait("hookTop", 74);
+  GiveAndWait("hookMiddle", 73);
+  player.Snap("two parts on the stand");
+  GiveAndWait("hookBottom", 75);
+  player.Wait(0.5f);
+  player.WaitUntilFree();
   EXPECT_EQ(Cell(139), 0);
   for (const int item : {73, 74, 75}) EXPECT_EQ(Item(item), state::kInBag) << "part " << item;
   for (const int cell : {131, 135, 137, 141, 142, 143}) EXPECT_EQ(Cell(cell), 0) << "cell " << cell;
@@ -166,7 +172,14 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/winchLook")) << "the winch's face closes once the bridge is bolted";
 
-  player.Use("to54");
+  player.WalkTo({1.2f, -3.7f});
+  player.WaitFor("the way over", [&] { return player.Sees("scene/to54/hint"); }, 5);
+  player.Wait(0.8f);
+  player.hands().UseHint(player.Thing("scene/to54/hint"));
+  player.Wait(1.6f);
+  EXPECT_LT(glm::distance(Vec2(Game()._dog->Position()), Vec2(Game()._boy->Position())), 1.5f)
+      << "the dog is in the boy's arms";
+  player.Snap("carried over the bridge");
   player.ArriveIn("54");
   EXPECT_EQ(Game()._dogNowScene, "54") << "the dog was carried over";
 
@@ -215,6 +228,7 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
 
   EXPECT_FALSE(SmokeDriftsInto(false_door)) << "a mirror lets no draught through";
   EXPECT_TRUE(SmokeDriftsInto(real_door)) << "the smoke finds the real door";
+  player.Snap("smoke drawn into the real door");
 
   Do(fmt::format("door{}", false_door));
   EXPECT_EQ(Cell(167), 0) << "a false door only bumps his nose";
