@@ -10,6 +10,7 @@
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
 #include "support/player/player.h"
+#include "support/player/ways.h"
 
 namespace {
 
@@ -87,7 +88,12 @@ struct Pavilion : testing::Test {
   Player player{walkthrough::MakeMouse(), 7};
 };
 
-TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
+/// Played by the mouse and by a finger on a phone.
+struct PavilionPlayed : Pavilion, testing::WithParamInterface<walkthrough::Way> {
+  PavilionPlayed() : Pavilion(GetParam().make()) {}
+};
+
+TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   Arrive("44");
 
   // The waxworks: the knight will not let anyone by without his sword.
@@ -152,7 +158,10 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   Do("handle/take");
   EXPECT_EQ(Cell(95), 10) << "the dog has the handle in his mouth";
   player.WalkTo(Vec2(Game()._boy->Position()));
-  player.Press("player/other/dogGiveItem/tips");
+  player.WaitFor(
+      "the boy to reach for the handle", [&] { return player.Sees("player/other/dogGiveItem/tips"); }, 5);
+  player.Wait(0.4f);
+  player.hands().UseHint(player.Thing("player/other/dogGiveItem/tips"));
   player.WaitFor(
       "the handle to change hands", [&] { return Item(101) == state::kInBag; }, 5);
   player.WaitUntilFree();
@@ -173,7 +182,8 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   EXPECT_FALSE(player.Sees("scene/winchLook")) << "the winch's face closes once the bridge is bolted";
 
   player.WalkTo({1.2f, -3.7f});
-  player.WaitFor("the way over", [&] { return player.Sees("scene/to54/hint"); }, 5);
+  player.WaitFor(
+      "the way over", [&] { return player.Sees("scene/to54/hint"); }, 5);
   player.Wait(0.8f);
   player.hands().UseHint(player.Thing("scene/to54/hint"));
   player.Wait(1.6f);
@@ -236,6 +246,10 @@ TEST_F(Pavilion, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   EXPECT_EQ(Cell(167), 1);
   EXPECT_EQ(Cell(231), 2) << "the torch is left in its bracket";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PavilionPlayed,
+                         testing::Values(walkthrough::kMouseWay, walkthrough::kTouchWay),
+                         walkthrough::NameOfWay);
 
 /// The close-ups of the fortune machine, the winch and the cups, worked by a pad alone.
 struct PavilionByPad : Pavilion {
