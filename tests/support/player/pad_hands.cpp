@@ -2,7 +2,9 @@
 // is highlighted, cycles the hint icons with the right bumper, and opens the bag, the menu and the other
 // character with its own buttons.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
@@ -27,6 +29,7 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
+    if (StickFor(thing) || IsGameButton(thing)) return Hold(thing, 0);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
@@ -48,9 +51,15 @@ class Pad : public Hands {
     throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
 
-  void Hold(Object&, float seconds) override {
+  void Hold(Object& thing, float seconds) override {
+    if (const auto stick = StickFor(thing)) {
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
+      Stage().Run(seconds);
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
+      return;
+    }
     testing_support::Perform(Stage(), {event::PadButton{kA, true}});
-    Stage().Run(seconds);
+    Stage().Run(std::max(seconds, 2 * kFixedStep));
     testing_support::Perform(Stage(), {event::PadButton{kA, false}});
   }
 
@@ -93,6 +102,19 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
+  /// An action game's arrow buttons stand for the stick, with a pad in hand.
+  static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    if (picture == "controls#left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (picture == "controls#right") return std::pair{PadAxis::kLeftX, 1.f};
+    return std::nullopt;
+  }
+  /// And its other buttons for A.
+  static bool IsGameButton(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    return picture == "controls#shot" || picture == "controls#jump";
+  }
+
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.
   static bool IsPanelConfirm(const Object& thing) {
     const std::string& panel = thing.Parent().Name();

@@ -127,6 +127,15 @@ void Player::Press(std::string_view path) {
   hands_->Press(thing);
 }
 
+void Player::Hold(std::string_view path, float seconds) {
+  Object& thing = Thing(path);
+  WaitFor(
+      fmt::format("\"{}\" to be drawn", path),
+      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+  Wait(0.3f);
+  hands_->Hold(thing, seconds);
+}
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;
@@ -154,7 +163,7 @@ void Player::Use(std::string_view spot) {
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
     return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
-           state::SceneName() == "load";
+           ShowsGameControls() || state::SceneName() == "load";
   });
 }
 

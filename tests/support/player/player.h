@@ -65,10 +65,12 @@ class Player {
 
   /// Presses an interface button, or a part of a close-up, once it is drawn.
   void Press(std::string_view path);
+  /// Keeps it pressed for a while, and lets go.
+  void Hold(std::string_view path, float seconds);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something, such as a close-up to work.
+  /// control back or asks for something, or shows a thing from near by or a game to play.
   void Use(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);

@@ -15,11 +15,6 @@ namespace {
 /// Closer than this on the screen counts as the same place.
 constexpr float kSamePlace = 6;
 
-std::string PictureOf(const Object& thing) {
-  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
-  return renderer ? renderer->sprite.Name() : "";
-}
-
 /// The pictures that mark a choice: the plates' glow, the slots' frame, and the rings of hints and cells.
 bool IsHighlightPicture(const Object& thing) {
   const std::string picture = PictureOf(thing);
@@ -41,6 +36,11 @@ bool ShowsItem(const Object& icon, int item) {
 
 Vec2 ScreenPointOf(const Object& thing) { return LocalToScreen(thing); }
 
+std::string PictureOf(const Object& thing) {
+  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
+  return renderer ? renderer->sprite.Name() : "";
+}
+
 Object* NearestHighlight(const Object& thing) {
   const Vec2 place = ScreenPointOf(thing);
   // From the thing outwards, up to its canvas: the first highlights found belong to its panel.
@@ -60,6 +60,14 @@ Object* NearestHighlight(const Object& thing) {
 bool IsHighlighted(const Object& thing) {
   const Object* highlight = NearestHighlight(thing);
   return highlight && glm::distance(ScreenPointOf(*highlight), ScreenPointOf(thing)) < kSamePlace;
+}
+
+bool ShowsGameControls() {
+  bool shown = false;
+  SceneRoot().Walk([&](Object& thing) {
+    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("controls#")) shown = true;
+  });
+  return shown;
 }
 
 bool IsScreenCovered() {

@@ -26,6 +26,12 @@ Object* NearestHighlight(const Object& thing);
 /// Whether a highlight is drawn over the thing, or over one of its parts.
 bool IsHighlighted(const Object& thing);
 
+/// The picture that it shows, such as "controls#left"; empty if it shows none.
+std::string PictureOf(const Object& thing);
+
+/// Whether an action game shows its buttons, ready to be played.
+bool ShowsGameControls();
+
 /// Whether the screen is dark between scenes, or still fading in or out.
 bool IsScreenCovered();
 
