@@ -133,8 +133,8 @@ void Arrival::Enter() {
         if (!panel) panel = SceneRoot().TryChild(arrival.panel);
       }
       if (!panel)
-        throw std::invalid_argument(fmt::format(
-            "--panel: neither the interface nor a scene has " {} "", arrival.panel));
+        throw std::invalid_argument(
+            fmt::format("--panel: neither the interface nor a scene has \"{}\"", arrival.panel));
       panel->Show();
     }
   });
