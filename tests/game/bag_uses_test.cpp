@@ -1,11 +1,13 @@
 // What the boy does with things from his bag by himself: reads the picture book, and puts on the helmet.
 
+#include "game/interface/bag.h"
 #include "playing.h"
 
 namespace {
 
 using testing_support::Playing;
 using namespace engine;
+using interface::UI_bag;
 using state::Game;
 
 constexpr const char* kEmptyPlace = R"(
@@ -16,6 +18,31 @@ constexpr const char* kEmptyPlace = R"(
 )";
 
 struct BagUses : Playing {
+  /// Puts the first items of the world into the bag, and opens it from its icon.
+  void OpenWith(int count) {
+    constexpr std::array kItems{0, 1, 2, 3, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+    for (int i = 0; i < count; ++i) Game()._save_items[kItems[i]] = state::kInBag;
+    Click("Canvas/bagIcon");
+  }
+
+  void Push(Vec2 stick) {
+    Input& input = Shared<Input>();
+    input.Inject(event::PadMove{PadAxis::kLeftX, stick.x});
+    input.Inject(event::PadMove{PadAxis::kLeftY, stick.y});
+    stage.Frames(3);
+    input.Inject(event::PadMove{PadAxis::kLeftX, 0});
+    input.Inject(event::PadMove{PadAxis::kLeftY, 0});
+    stage.Run(0.3f);
+  }
+
+  int ShownPictures() {
+    int shown = 0;
+    for (const Object& picture : stage["Canvas/bag/icons"].Children()) shown += picture.IsActive();
+    return shown;
+  }
+
+  UI_bag& TheBag() { return stage["Canvas/bag"].Get<UI_bag>(); }
+
   /// Opens the bag from its icon and chooses the first item.
   void ChooseFirst() {
     Click("Canvas/bagIcon");
@@ -31,7 +58,7 @@ TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
   Click("Canvas/bag/confirm");
   EXPECT_FALSE(Sees("Canvas/bag"));
   ASSERT_TRUE(stage.RunUntil([&] { return Game()._bigPicOpen; }, 1));
-  EXPECT_TRUE(Sees("Main Camera/openBagUseItems/58book/knobs"));
+  EXPECT_TRUE(Sees("Main Camera/openBagUseItems/58book/bookCover"));
   EXPECT_FALSE(Game()._playerCanMove());
   Click("Main Camera/openBagUseItems/58book/close");
   EXPECT_FALSE(Game()._bigPicOpen);
@@ -70,6 +97,39 @@ TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
     EXPECT_GE(std::abs(bag - boy), 3.2f) << "boy at " << boy;
     EXPECT_LE(std::abs(bag - Game()._mainCamera->Position().x), 6.4f) << "on the screen";
   }
+}
+
+TEST_F(BagUses, ANinthItemFillsAPageAndATenthTurnsOne) {
+  for (const int count : {9, 10}) {
+    SCOPED_TRACE(count);
+    StartIn(kEmptyPlace);
+    OpenWith(count);
+    EXPECT_EQ(ShownPictures(), 9);
+    ASSERT_EQ(Sees("Canvas/bag/rightPageButton"), count > 9);
+    EXPECT_FALSE(Sees("Canvas/bag/leftPageButton"));
+    if (count == 9) continue;
+    Click("Canvas/bag/rightPageButton");
+    EXPECT_EQ(ShownPictures(), 1);
+    EXPECT_EQ(TheBag()._itemChoose, 28);
+    EXPECT_TRUE(Sees("Canvas/bag/leftPageButton"));
+    EXPECT_FALSE(Sees("Canvas/bag/rightPageButton"));
+  }
+}
+
+TEST_F(BagUses, ThePadKeepsToItsRowAcrossPagesAndFindsAShortRowBelow) {
+  StartIn(kEmptyPlace);
+  Shared<Input>().Inject(event::PadAdded{});
+  OpenWith(13);
+  Click("Canvas/bag/rightPageButton");
+  Click("Canvas/bag/cells/3");
+  Push({-1, 0});
+  EXPECT_EQ(TheBag()._nowPage, 0);
+  EXPECT_EQ(TheBag()._3x3choose, 5) << "the right end of the same row";
+
+  Click("Canvas/bag/rightPageButton");
+  Click("Canvas/bag/cells/2");
+  Push({0, -1});
+  EXPECT_EQ(TheBag()._3x3choose, 3) << "the row below holds one item";
 }
 
 }  // namespace

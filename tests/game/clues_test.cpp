@@ -1,5 +1,6 @@
 // What tells a new player what to do.
 
+#include "engine/text/label.h"
 #include "playing.h"
 
 namespace {
@@ -20,6 +21,25 @@ TEST_F(Clues, TheWordOnWalkingGoesWithTheFirstWalkAndStaysGone) {
   stage["scene/walkClue"].Show();
   stage.Run(0.3f);
   EXPECT_FALSE(Sees("scene/walkClue/holds/clue"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Clues, SignsAreLetteredInTheTypeOfTheirLanguage) {
+  StartInGameScene("1");
+  for (const auto& [language, font] :
+       {std::pair{framework::LanguageId::ChineseSimplified, Font::kSimplifiedChinese},
+        std::pair{framework::LanguageId::English, Font::kAndika}}) {
+    state::Game()._language = static_cast<int>(language);
+    state::Game()._loadCSV();
+    Object& sign = stage["scene/officeSign"];
+    sign.Hide();
+    sign.Show();
+    stage.Frames(2);
+    EXPECT_EQ(sign.Get<Label>().font, font) << sign.Get<Label>().text;
+  }
 }
 
 }  // namespace

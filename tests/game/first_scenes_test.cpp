@@ -71,6 +71,9 @@ TEST_F(FirstScenes, LightTheLampFreeTheDogAndOpenTheGate) {
   EXPECT_TRUE(Game().IsBoyPlaying());
   EXPECT_TRUE(Game().IsDogInParty());
   EXPECT_EQ(Game()._save_items[1], kUsed);
+
+  Use("to6");
+  EXPECT_TRUE(IsFreeIn("6"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "game/state/game_manager.h"
+#include "playing.h"
 #include "support/engine/gestures.h"
 
 namespace {
@@ -122,6 +123,15 @@ TEST_F(Prompts, WithNothingAskedOfThisDeviceItStaysInert) {
   EXPECT_TRUE(Sees("prompt"));
   EXPECT_FALSE(Sees("wrong"));
   EXPECT_EQ(stage["prompt"].ChildCount(), 0) << "no picture";
+
+  // Drawn once for the pad, its picture goes when the mouse comes back.
+  stage["prompt"].Hide();
+  PadPlugged();
+  Begin(state::kPad);
+  EXPECT_TRUE(Sees("prompt/clickButton"));
+  stage["prompt"].Hide();
+  Begin(state::kMouse);
+  EXPECT_FALSE(Sees("prompt/clickButton"));
 }
 
 TEST_F(Prompts, WithNothingToShowForRightItStillTimesOut) {
@@ -195,6 +205,17 @@ TEST_F(Prompts, ThePadAnswersAPromptDrawnForThePointerWithTheStick) {
   EXPECT_TRUE(Sees("right"));
 }
 
+TEST_F(Prompts, ShownAgainItDrawsTheDeviceNowInHand) {
+  Open("clickButton", "_button_click: right, _button_controller: RB");
+  Begin(state::kMouse);
+  EXPECT_TRUE(Shows("click/right/mouse"));
+  stage["prompt"].Hide();
+  PadPlugged();
+  Begin(state::kPad, 1);
+  EXPECT_TRUE(Shows("controller/RB/1"));
+  EXPECT_FALSE(Shows("click/right"));
+}
+
 TEST_F(Prompts, AButtonIsDrawnForThePadFamily) {
   for (const int family : {0, 1, 2}) {
     Open("clickButton", "_button_controller: X");
@@ -203,6 +224,29 @@ TEST_F(Prompts, AButtonIsDrawnForThePadFamily) {
     for (const int other : {0, 1, 2})
       EXPECT_EQ(Shows(fmt::format("controller/X/{}", other)), other == family);
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct PromptsInAScene : testing_support::Playing {};
+
+TEST_F(PromptsInAScene, AClickOnThePromptIsNotAWalk) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {name: right, active: false}
+    - {name: prompt, at: [3, -4], with: [clickButton: {_button_click: left, _countdownTime: 5, _clickShowObject: ../right}]}
+)");
+  const float x = state::Game()._boy->Position().x;
+  Click("scene/prompt");
+  EXPECT_TRUE(Sees("scene/right"));
+  stage.Run(1);
+  EXPECT_NEAR(state::Game()._boy->Position().x, x, 0.05f) << "he stays where he was";
 }
 
 }  // namespace

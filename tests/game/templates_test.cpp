@@ -21,34 +21,41 @@ struct Templates : Playing {
 };
 
 TEST_F(Templates, TheDogFetchesWhatTheBoyCannotReachAndHandsItOver) {
-  StartWith(R"(
+  for (const bool dog_comes : {true, false}) {
+    SCOPED_TRACE(dog_comes ? "the dog comes to the boy" : "the boy goes to the dog");
+    StartWith(R"(
     - {use: fetch, name: book, item: 90, carried: 8, picture: "UI/itemsIcon#90", at: [5, -4.2], say: [5]}
     - {name: joins, at: [2, -3.9], with: [dogShow]}
 )");
-  ASSERT_TRUE(Game().IsDogInParty());
-  EXPECT_TRUE(Sees("scene/book/while/holds/while/fails/picture"));
+    ASSERT_TRUE(Game().IsDogInParty());
+    EXPECT_TRUE(Sees("scene/book/while/holds/while/fails/picture"));
 
-  Use("book/tooHard");
-  EXPECT_TRUE(stage.RunUntil([&] { return Sees("scene/conversation/bubble"); }, 3))
-      << "the boy says he cannot";
-  EXPECT_EQ(Game()._save_scene[state::cell::kCarried], 0);
+    Use("book/tooHard");
+    EXPECT_TRUE(stage.RunUntil([&] { return Sees("scene/conversation/bubble"); }, 3))
+        << "the boy says he cannot";
+    EXPECT_EQ(Game()._save_scene[state::cell::kCarried], 0);
 
-  Click("Canvas/headIcon/dog");
-  ASSERT_FALSE(Game().IsBoyPlaying());
-  Use("book/take");
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[state::cell::kCarried] == 8; }, 5));
-  EXPECT_TRUE(stage.RunUntil([&] { return !Sees("scene/book/while/holds/while/fails/picture"); }, 1))
-      << "it is in his mouth";
-  EXPECT_TRUE(stage.RunUntil([&] { return Sees("dog/scale/body/head/items/8"); }, 1));
+    Click("Canvas/headIcon/dog");
+    ASSERT_FALSE(Game().IsBoyPlaying());
+    Use("book/take");
+    ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[state::cell::kCarried] == 8; }, 5));
+    EXPECT_TRUE(stage.RunUntil([&] { return !Sees("scene/book/while/holds/while/fails/picture"); }, 1))
+        << "it is in his mouth";
+    EXPECT_TRUE(stage.RunUntil([&] { return Sees("dog/scale/body/head/items/8"); }, 1));
 
-  // He brings it back to the boy, and the boy takes it.
-  WalkTo(Game()._boy->Position().x + 1);
-  Click("player/other/dogGiveItem/tips");
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[90] == state::kInBag; }, 3));
-  EXPECT_TRUE(stage.RunUntil([] { return Game().IsBoyPlaying() && Game()._playerCanMove(); }, 5));
-  EXPECT_EQ(Game()._save_scene[state::cell::kCarried], 0);
-  EXPECT_FALSE(Sees("dog/scale/body/head/items/8"));
-  EXPECT_FALSE(Sees("scene/book/take/hint"));
+    if (dog_comes) {
+      WalkTo(Game()._boy->Position().x + 1);
+    } else {
+      Click("Canvas/headIcon/boy");
+      WalkTo(Game()._dog->Position().x - 1.5f);
+    }
+    Click("player/other/dogGiveItem/tips");
+    ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[90] == state::kInBag; }, 3));
+    EXPECT_TRUE(stage.RunUntil([] { return Game().IsBoyPlaying() && Game()._playerCanMove(); }, 5));
+    EXPECT_EQ(Game()._save_scene[state::cell::kCarried], 0);
+    EXPECT_FALSE(Sees("dog/scale/body/head/items/8"));
+    EXPECT_FALSE(Sees("scene/book/take/hint"));
+  }
 }
 
 TEST_F(Templates, ACloseUpHoldsTheCharactersUntilItsKnobOrThePadClosesIt) {

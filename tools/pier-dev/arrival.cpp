@@ -70,9 +70,10 @@ struct Arrival::Journey {
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
-  line.Add("--panel", panel,
-           "An interface panel to open on arriving, such as bag, menu or setting, or another object of the "
-           "root scene or of the scene by its path, such as scene/grid");
+  line.Add(
+      "--panel", panel,
+      "An interface panel to open on arriving, such as bag, menu or setting, an object of the scene, such as "
+      "scene/grid, or another of the root scene by its path");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
   line.Add(
@@ -93,7 +94,7 @@ void Arrival::Enter() {
     switch (journey->step) {
       case Step::kAtTitle:
         if (SceneName() != "start") return;
-        // The title is where every game starts from, so arriving there is staying.
+        // The title is where a new game would begin.
         if (arrival.scene.empty() || arrival.scene == "start") {
           journey->step = Step::kArrived;
         } else {
@@ -124,17 +125,11 @@ void Arrival::Enter() {
     }
     if (journey->step == Step::kArrived && !arrival.panel.empty()) {
       constexpr std::string_view kScene = "scene/";
-      Object* panel = nullptr;
-      if (arrival.panel.starts_with(kScene)) {
-        panel = TryFind("scene")->TryChild(std::string_view(arrival.panel).substr(kScene.size()));
-      } else {
-        panel = Game()._UI_Canvas->TryChild(arrival.panel);
-        if (!panel) panel = PersistentRoot().TryChild(arrival.panel);
-        if (!panel) panel = SceneRoot().TryChild(arrival.panel);
-      }
-      if (!panel)
-        throw std::invalid_argument(
-            fmt::format("--panel: neither the interface nor a scene has \"{}\"", arrival.panel));
+      Object* panel = arrival.panel.starts_with(kScene)
+                          ? TryFind("scene")->TryChild(std::string_view(arrival.panel).substr(kScene.size()))
+                          : Game()._UI_Canvas->TryChild(arrival.panel);
+      if (!panel) panel = PersistentRoot().TryChild(arrival.panel);
+      if (!panel) throw std::invalid_argument(fmt::format("--panel: there is no \"{}\"", arrival.panel));
       panel->Show();
     }
   });

@@ -72,7 +72,11 @@ struct TimedPrompt : Component, PointerListener {
   void OnActivate() override {
     _canClick = false;
     if (!GameManager::_instance()) return;
-    if (Game().UsesPad() ? PadKind() == option2::none : _button_click == option1::none) return;
+    // Nothing is asked of the device in hand: the prompt stands there unseen, and waits.
+    if (Game().UsesPad() ? PadKind() == option2::none : _button_click == option1::none)
+      return HideIfSet(_clickButtonBg);
+    // Nearer than the walk areas, as a hint is, so that a click on it is not a walk.
+    Self().SetDepth(-2);
     if (_clickShowObject && !Self().TryGet<CircleCollider>()) {
       Self().Add<CircleCollider>([](CircleCollider& circle) {
         circle.radius = 1;
@@ -80,6 +84,7 @@ struct TimedPrompt : Component, PointerListener {
       });
     }
     if (!_clickButtonBg) _clickButtonBg = Instantiate("UI/clickButton", Self());
+    _clickButtonBg->Show();
     ShowPicture();
     SetUpRings();
     turned_ = 0;

@@ -30,8 +30,10 @@ struct s22_safeCase : Puzzle {
   }
   void OnDeactivate() override { Highlight(-1); }
 
-  /// The arrow keys work it too, whichever device is in hand.
-  void OnFrame() override { Go(StickWay(0.2f, 0.2f)); }
+  /// The arrow keys work it too, whichever device is in hand; but not while a panel over it takes them.
+  void OnFrame() override {
+    if (!PanelIsOver()) Go(StickWay(0.2f, 0.2f));
+  }
 
   void Go(Way way) {
     if (way == Way::kLeft) _v_rotateLeft();
@@ -47,6 +49,12 @@ struct s22_safeCase : Puzzle {
 
  private:
   bool Ready() const { return _canClick && !_codeIsRight; }
+
+  static bool PanelIsOver() {
+    if (!GameManager::_instance()) return false;
+    const GameManager& game = Game();
+    return game._menuOpen || game._bagOpen || game._saveOpen || game._settingOpen || game._achievementOpen;
+  }
 
   bool StandsRight(int ring) const {
     const int past = static_cast<int>(_CodeCircle[ring]->LocalAngle()) - kWindows[ring];
@@ -99,17 +107,20 @@ struct s22_safeCase : Puzzle {
 
 /// Has a cool-down of its own, and is grey for as long as that lasts.
 struct s22_safeCaseButton : ButtonOf<s22_safeCase> {
+  /// Its own name, which says which way it turns or chooses.
+  std::string _type;
   bool _canClick = true;
 
   void OnActivate() override {
     ButtonOf::OnActivate();
+    _type = _name;
     SetReady(true);
   }
 
-  bool Accepts() const override { return _canClick && Points() != Way::kNone; }
+  bool Accepts() const override { return _canClick && WayNamed(_type) != Way::kNone; }
 
   void OnPress() override {
-    Manager().Go(Points());
+    Manager().Go(WayNamed(_type));
     Start(&s22_safeCaseButton::_IE);
   }
 

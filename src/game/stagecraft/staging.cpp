@@ -135,12 +135,15 @@ struct SoundCue : Component {
 struct Either : Component {
   Conditions when;
   Link then, otherwise;
-  FIELDS(when, then, otherwise)
+  /// One of the conditions is enough.
+  bool any = false;
+  FIELDS(when, then, otherwise, any)
 
   void Check() const override { CheckConditions(when, kTriggerComparisons); }
 
   void OnActivate() override {
-    ShowIfSet(AllHold(when, Game(), kTriggerComparisons) ? then : otherwise);
+    const bool holds = any ? AnyHolds(when, Game()) : AllHold(when, Game(), kTriggerComparisons);
+    ShowIfSet(holds ? then : otherwise);
     After(0, &Either::Finish);
   }
 

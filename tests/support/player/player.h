@@ -70,7 +70,7 @@ class Player {
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something, or shows a thing from near by, a game to play or a prompt to answer.
+  /// control back or asks for something, such as a close-up to work, a game to play or a prompt to answer.
   void Use(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);

@@ -1,0 +1,49 @@
+// The marionette of the arcade's booth, who comes back to life once all seven of his pieces are in place.
+
+#include "game/puzzles/puzzle.h"
+
+namespace puzzles {
+namespace {
+
+constexpr int kFirstPiece = 23, kLastPiece = 29;
+/// He is whole again, and has danced off to hold the shutter up. It is also an achievement.
+constexpr int kReleased = 50;
+constexpr float kWatchPeriod = 0.5f;
+
+bool AllPiecesUsed() {
+  for (int item = kFirstPiece; item <= kLastPiece; ++item) {
+    if (Game()._save_items[item] != kUsed) return false;
+  }
+  return true;
+}
+
+/// Watches the booth until the last piece is given, then lets the puppet go.
+struct s17_puppet : Component {
+  /// What plays as he dances away; what stands for him until then; where he is on a later visit.
+  Link _move, _collider, _changePuppetPosition;
+  FIELDS(_move, _collider, _changePuppetPosition)
+
+  void OnFirstFrame() override {
+    if (!GameManager::_instance()) return;
+    if (Game()._save_scene[kReleased] == 1) {
+      _changePuppetPosition->Show();
+      _collider->Hide();
+    }
+    Start(&s17_puppet::_IE);
+  }
+
+  Routine _IE() {
+    while (true) {
+      co_await Seconds(kWatchPeriod);
+      if (AllPiecesUsed() && Game()._save_scene[kReleased] == 0) break;
+    }
+    Game()._save_scene[kReleased] = 1;
+    _move->Show();
+    _collider->Hide();
+  }
+};
+
+COMPONENTS(s17_puppet)
+
+}  // namespace
+}  // namespace puzzles
