@@ -75,6 +75,7 @@ void ThrowSixKnives(Player& player) {
   for (int knife = 0; knife < 6; ++knife) {
     player.WaitFor(
         "the next knife", [&] { return player.Sees("scene/knives/controls/shot"); }, 10);
+    if (knife == 1) player.Snap("the dummy's complaint");
     player.Press("scene/knives/controls/shot");
     player.WaitFor(
         "the knife to fly", [&] { return !player.Sees("scene/knives/controls/shot"); }, 5);
@@ -153,8 +154,11 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   EXPECT_EQ(Cell(220), 1);
 
   player.Use("board");
-  player.Wait(1);          // she lets him throw once the board is lit
-  ThrowSixKnives(player);  // from where the cross-hair starts, below the red circle
+  player.Wait(1);  // she lets him throw once the board is lit
+  AimAt(player, Vec2(player.Thing("scene/knives/bodyCollider").Position()));
+  ThrowSixKnives(player);  // all into the poor dummy
+  player.WaitFor(
+      "the answers", [&] { return player.Sees("Canvas/option"); }, 10);
   player.Answer(0);
   EXPECT_EQ(Cell(226), 0) << "no knife in the red circle";
   player.WaitFor(

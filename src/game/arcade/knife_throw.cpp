@@ -83,6 +83,9 @@ struct s74_knifeGame : Puzzle {
       stuck->SetPosition(dagger.Position());
       stuck->SetLocalAngle(static_cast<float>(RandomInt(0, 360)));
       stuck->Show();
+    } else {
+      // With no knife left to stick, none would ever call for the next throw.
+      Start(&s74_knifeGame::_IE_continue);
     }
   }
 
