@@ -48,7 +48,28 @@ class Pad : public Hands {
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
     }
-    throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+    Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+  }
+
+  void TurnDial(const std::vector<Object*>& dials, int dial, Object&,
+                const std::function<bool()>& reads_right) override {
+    // Side by side, the stick chooses across and turns up and down; one above another, the other way round.
+    const bool side_by_side =
+        dials.size() < 2 || std::abs(ScreenPointOf(*dials[1]).x - ScreenPointOf(*dials[0]).x) >
+                                std::abs(ScreenPointOf(*dials[1]).y - ScreenPointOf(*dials[0]).y);
+    const auto chosen = [&] {
+      for (size_t i = 0; i < dials.size(); ++i) {
+        if (dials[i]->Child("arrow").IsActive() && i != static_cast<size_t>(dial)) return false;
+      }
+      return dials[dial]->Child("arrow").IsActive();
+    };
+    for (int push = 0; push < kMostPushes && !chosen(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftX : PadAxis::kLeftY, side_by_side ? 1.f : -1.f);
+    }
+    if (!chosen()) Lost(fmt::format("the pad cannot choose dial {}", dial));
+    for (int push = 0; push < kMostPushes && !reads_right(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftY : PadAxis::kLeftX, 1.f);
+    }
   }
 
   void Hold(Object& thing, float seconds) override {
@@ -68,8 +89,7 @@ class Pad : public Hands {
       if (IsHighlighted(hint)) return Tap(kA);
       Tap(kRightBumper);
     }
-    throw std::runtime_error(
-        fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
+    Lost(fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
   }
 
   void WalkToward(Vec2 world, const std::function<bool()>& there) override {
@@ -86,6 +106,11 @@ class Pad : public Hands {
   }
 
   void Close(Object&) override { Tap(kB); }
+
+  void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
+    for (int push = 0; push < kMostPushes && !turned(); ++push)
+      Push(PadAxis::kLeftX, static_cast<float>(way));
+  }
 
   void Slide(Object& row, Object& knob, Object& track, float fraction) override {
     Choose(row);

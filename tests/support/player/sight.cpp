@@ -21,7 +21,18 @@ bool IsHighlightPicture(const Object& thing) {
   return picture.find("ighlight") != std::string::npos || picture.ends_with("#ring");
 }
 
+/// Whether something outside `scope` lies over the thing: what a press there would reach belongs elsewhere.
+bool IsCovered(const Object& thing, const Object& scope) {
+  const Object* top = PickInterfaceAt(LocalToScreen(thing));
+  return top && !top->IsWithin(scope);
+}
+
 }  // namespace
+
+std::string PictureOf(const Object& thing) {
+  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
+  return renderer ? renderer->sprite.Name() : "";
+}
 
 Object* Look(std::string_view path) {
   if (Object* found = SceneRoot().TryChild(path)) return found;
@@ -36,11 +47,6 @@ bool ShowsItem(const Object& icon, int item) {
 
 Vec2 ScreenPointOf(const Object& thing) { return LocalToScreen(thing); }
 
-std::string PictureOf(const Object& thing) {
-  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
-  return renderer ? renderer->sprite.Name() : "";
-}
-
 Object* NearestHighlight(const Object& thing) {
   const Vec2 place = ScreenPointOf(thing);
   // From the thing outwards, up to its canvas: the first highlights found belong to its panel.
@@ -49,6 +55,8 @@ Object* NearestHighlight(const Object& thing) {
     float best = std::numeric_limits<float>::max();
     level->Walk([&](Object& candidate) {
       if (!candidate.IsActive() || !IsHighlightPicture(candidate)) return;
+      // Over the whole canvas, a highlight must not lie under another panel.
+      if (IsCovered(candidate, level->TryGet<Canvas>() ? candidate.Parent() : *level)) return;
       const float distance = glm::distance(ScreenPointOf(candidate), place);
       if (distance < best) best = distance, nearest = &candidate;
     });
