@@ -205,4 +205,6 @@ WALKTHROUGH_CHAPTER(70, big_top) {
       "the flag", [] { return Cell(233) == 1; }, 12);
   player.WaitUntilFree();
   player.Snap("the bow");
+  player.Use("to76");
+  player.ArriveIn("76");
 }
