@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
 
@@ -16,6 +17,11 @@ using engine::Vec2;
 using walkthrough::Player;
 
 int Cell(int index) { return state::Game()._save_scene[index]; }
+
+/// Whether that tune of the game's music can be heard.
+bool Hears(Player& player, const std::string& tune) {
+  return player.Thing("GameManager/" + tune).Get<engine::AudioSource>().IsPlaying();
+}
 
 /// Whether some chapter plays the way up to the stage door. Without one, this chapter starts a new game
 /// there.
@@ -156,6 +162,7 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   player.Use("board");
   player.Wait(1);  // she lets him throw once the board is lit
   AimAt(player, Vec2(player.Thing("scene/knives/bodyCollider").Position()));
+  EXPECT_TRUE(Hears(player, "action"));
   ThrowSixKnives(player);  // all into the poor dummy
   player.WaitFor(
       "the answers", [&] { return player.Sees("Canvas/option"); }, 10);
@@ -170,6 +177,8 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   player.WaitUntilFree();
   EXPECT_EQ(Cell(226), 1);
   EXPECT_EQ(Cell(310), 1) << "six of six";
+  player.Wait(1);
+  EXPECT_TRUE(Hears(player, "bigtop")) << "the chapter's tune comes back after the audition";
   player.Use("to75");
 
   player.ArriveIn("75");
@@ -199,12 +208,17 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   player.WaitUntilFree();
   EXPECT_EQ(Cell(233), 0);
   player.Use("rajahSpot/mount");
+  player.Wait(1.1f);
+  EXPECT_TRUE(Hears(player, "action"));
   RideOverTheFires(player);
   player.Snap("over the fires");
   player.WaitFor(
       "the flag", [] { return Cell(233) == 1; }, 12);
   player.WaitUntilFree();
   player.Snap("the bow");
+  player.Wait(1);
+  EXPECT_TRUE(Hears(player, "bigtop")) << "the chapter's tune comes back after the ride";
+  EXPECT_FALSE(Hears(player, "action"));
   player.Use("to76");
   player.ArriveIn("76");
 }
