@@ -1,0 +1,222 @@
+// The Lighthouse, played with the mouse and the keyboard: the keeper's maze game, the watch room's computer,
+// the lamp room's remote and the dawn.
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/picking.h"
+#include "game/arcade/maze_zombie.h"
+#include "game/state/game_manager.h"
+#include "support/engine/stage.h"
+
+namespace {
+
+using namespace engine;
+using namespace state;
+
+struct Lighthouse : testing::Test {
+  void ClickAt(Vec2 point, float wait = 0.5f) {
+    Input& input = Shared<Input>();
+    input.Inject(event::MouseMove{point});
+    input.Inject(event::MouseButton{0, true});
+    input.Inject(event::MouseButton{0, false});
+    stage.Run(wait);
+  }
+
+  void Click(const std::string& path, float wait = 0.5f) {
+    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
+    stage.Run(hint_delay_);
+    ClickAt(PressPointOf(stage[path]).value(), wait);
+  }
+
+  bool IsFreeIn(const std::string& scene) {
+    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
+  }
+
+  void Use(const std::string& spot) {
+    ASSERT_TRUE(IsFreeIn(SceneName()));
+    const Vec2 at = stage["scene/" + spot].Position();
+    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
+    hint_delay_ = 0.4f;
+    Click("scene/" + spot + "/hint");
+    hint_delay_ = 0.05f;
+  }
+
+  void UseItem(const std::string& spot, int cell) {
+    Use(spot);
+    Click(fmt::format("Canvas/bag/cells/{}", cell));
+    Click("Canvas/bag/confirm");
+  }
+
+  /// Starts a new game in the scene, holding what the scenes before it gave.
+  void Arrive(const std::string& scene, std::initializer_list<std::pair<int, int>> items = {}) {
+    Shared<Scenes>().Open("0");
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
+    Game().StartNewGame(scene);
+    for (const auto& [item, value] : items) Game()._save_items[item] = value;
+    ASSERT_TRUE(IsFreeIn(scene));
+  }
+
+  void Key(int code, bool down) {
+    Shared<Input>().Inject(event::Key{code, down});
+    stage.Frames(2);
+  }
+
+  void TapKey(int code, float wait = 0.1f) {
+    Key(code, true);
+    Key(code, false);
+    stage.Run(wait);
+  }
+
+  /// Holds a key until the condition holds, or for at most so long.
+  bool HoldKeyUntil(int code, const std::function<bool()>& condition, float seconds = 8) {
+    Key(code, true);
+    const bool met = stage.RunUntil(condition, seconds);
+    Key(code, false);
+    return met;
+  }
+
+  testing_support::Stage stage;
+  float hint_delay_ = 0.05f;
+};
+
+// --- the keeper's den --------------------------------------------------------------------------------
+
+struct Maze : Lighthouse {
+  void Open() {
+    Arrive("88");
+    Use("television");
+    ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+    stage.Run(1.2f);
+    TapKey(key::kSpace, 2.3f);
+    ASSERT_FALSE(stage["scene/game/camera/start"].IsActive()) << "Space starts the game";
+  }
+
+  Object& Diver() { return stage["scene/game/world/diver"]; }
+  Vec2 At() { return Vec2(Diver().LocalPosition()); }
+  arcade::s88_zombie& Boot(const std::string& name) {
+    return stage["scene/game/world/boots/" + name + "/boot"].Get<arcade::s88_zombie>();
+  }
+  int PearlsShown() {
+    int shown = 0;
+    const Object& pearls = stage["scene/game/camera/pearls"];
+    for (int k = 0; k < pearls.ChildCount(); ++k) shown += pearls.Child(k).IsShown();
+    return shown;
+  }
+  void Shoot() { TapKey(key::kSpace, 0.75f); }
+};
+
+TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
+  Open();
+  EXPECT_EQ(PearlsShown(), 9);
+  // Up out of the entrance, then right to the long corridor, where the first boot comes down to meet him.
+  ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > -0.3f; }));
+  ASSERT_TRUE(HoldKeyUntil('d', [&] { return At().x > 4.4f; }));
+  stage.Run(0.5f);
+  TapKey('w');
+  while (Boot("column").IsAlive() && PearlsShown() > 3) Shoot();
+  ASSERT_FALSE(Boot("column").IsAlive()) << "three pearls stop a boot";
+  EXPECT_EQ(PearlsShown(), 6);
+
+  ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > 7; }));
+  HoldKeyUntil(
+      'a', [&] { return At().x < -0.35f; }, 3);
+  HoldKeyUntil(
+      's', [&] { return At().y < 4.3f; }, 3);
+  HoldKeyUntil(
+      'a', [&] { return At().x < -0.35f; }, 1);
+  ASSERT_GT(At().x, -0.6f) << "the rock is in the way";
+  for (int shot = 0; shot < 4; ++shot) Shoot();
+  EXPECT_EQ(stage["scene/game/world/s88_rock"].Get<Animator>().State(), "4");
+  EXPECT_EQ(PearlsShown(), 2);
+
+  // Past the rock while the guard is at the far end of his beat, and on to the chest.
+  ASSERT_TRUE(stage.RunUntil([&] { return Boot("guard").Self().LocalPosition().y > 6.5f; }, 15));
+  HoldKeyUntil(
+      'a', [&] { return !stage["scene/game/world/chest"].IsActive(); }, 5);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[118] == kInBag; }, 8));
+  EXPECT_EQ(Game()._save_scene[265], 1);
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+
+  Use("to89");
+  EXPECT_TRUE(IsFreeIn("89"));
+}
+
+TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
+  Open();
+  Shoot();
+  Shoot();
+  EXPECT_EQ(PearlsShown(), 7);
+  // Straight up into the hall, where a boot walks to and fro, and wait there.
+  HoldKeyUntil(
+      'w', [&] { return At().y > 2; }, 4);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/dead"].IsActive(); }, 20));
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+  EXPECT_NEAR(At().y, -1.45f, 0.01f) << "back at the entrance";
+  EXPECT_EQ(Game()._save_scene[265], 0);
+  stage.Run(1.2f);
+  TapKey(key::kSpace, 2.3f);
+  EXPECT_EQ(PearlsShown(), 9);
+
+  TapKey(key::kEscape, 0.5f);
+  EXPECT_FALSE(stage["scene/game"].IsActive()) << "Escape leaves the game";
+  EXPECT_TRUE(IsFreeIn("88"));
+  Use("to89");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "88") << "not without the password";
+}
+
+// --- the watch room ----------------------------------------------------------------------------------
+
+struct Computer : Lighthouse {
+  void TypeIn(std::string_view digits) {
+    for (const char digit : digits) Click(fmt::format("scene/computer/login/{}", digit), 0.35f);
+  }
+  std::string Shown(const std::string& parent) {
+    const Object& pictures = stage[parent];
+    for (int k = 0; k < pictures.ChildCount(); ++k) {
+      if (pictures.Child(k).IsShown()) return std::string(pictures.Child(k).Name());
+    }
+    return "";
+  }
+};
+
+TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
+  Arrive("89", {{118, kInBag}});
+  Use("to90");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "89") << "the hatch is bolted";
+
+  Use("desk");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/computer"].IsActive(); }, 3));
+  Click("scene/computer/desktop/myFile");
+  EXPECT_FALSE(stage["scene/computer/filesWindow"].IsActive()) << "nothing opens before the login";
+
+  TypeIn("12345");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/computer/wrong"].IsActive(); }, 2));
+  EXPECT_EQ(Game()._save_scene[266], 0);
+  stage.Run(1.2f);
+  TypeIn("40719");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[266] == 1; }, 3));
+  EXPECT_EQ(Game()._save_items[118], kUsed) << "the card has done its job";
+  stage.Run(1.5f);
+  EXPECT_FALSE(stage["scene/computer/login"].IsActive());
+
+  Click("scene/computer/desktop/myFile");
+  Click("scene/computer/filesWindow/file3");
+  EXPECT_EQ(Shown("scene/computer/viewer/pictures"), "picTiles");
+  Click("scene/computer/viewer/right");
+  EXPECT_EQ(Shown("scene/computer/viewer/pictures"), "picPhoto") << "after the last file comes the first";
+  Click("scene/computer/viewer/left");
+  Click("scene/computer/viewer/left");
+  EXPECT_EQ(Shown("scene/computer/viewer/pictures"), "picRobot");
+  Click("scene/computer/close");
+  EXPECT_FALSE(stage["scene/computer"].IsActive());
+
+  Use("to90");
+  EXPECT_TRUE(IsFreeIn("90"));
+}
+
+}  // namespace
