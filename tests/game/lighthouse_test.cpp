@@ -25,11 +25,12 @@ struct Lighthouse : testing::Test {
     stage.Run(wait);
   }
 
-  void Click(const std::string& path, float wait = 0.5f) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
+  void Click(Object& object, float wait = 0.5f) {
+    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(object).has_value(); }, 10)) << object.Name();
     stage.Run(hint_delay_);
-    ClickAt(PressPointOf(stage[path]).value(), wait);
+    ClickAt(PressPointOf(object).value(), wait);
   }
+  void Click(const std::string& path, float wait = 0.5f) { Click(stage[path], wait); }
 
   bool IsFreeIn(const std::string& scene) {
     return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
@@ -55,8 +56,25 @@ struct Lighthouse : testing::Test {
     Shared<Scenes>().Open("0");
     ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
     Game().StartNewGame(scene);
+    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "load"; }));
+    Game()._save_game[flag::kDogInParty] = 1;
     for (const auto& [item, value] : items) Game()._save_items[item] = value;
+    Game()._boyNowScene = Game()._dogNowScene = scene;
+    Game()._dogFollowToNextScene = true;
     ASSERT_TRUE(IsFreeIn(scene));
+  }
+
+  /// Sends the dog for something, and has him bring it to the boy.
+  void Fetch(const std::string& spot, int carried) {
+    Click("Canvas/headIcon/dog");
+    Use(spot + "/take");
+    ASSERT_TRUE(stage.RunUntil([&] { return Game()._save_scene[95] == carried; }, 10));
+    ASSERT_TRUE(IsFreeIn(SceneName()));
+    ClickAt(CurrentView().ToScreen(Vec2(Game()._boy->Position())));
+    hint_delay_ = 0.4f;
+    Click(Game()._boy->Child("other/dogGiveItem/tips"));
+    hint_delay_ = 0.05f;
+    ASSERT_TRUE(stage.RunUntil([&] { return Game().IsBoyPlaying() && Game()._playerCanMove(); }, 10));
   }
 
   void Key(int code, bool down) {
@@ -217,6 +235,90 @@ TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
 
   Use("to90");
   EXPECT_TRUE(IsFreeIn("90"));
+}
+
+// --- the lamp room -----------------------------------------------------------------------------------
+
+struct LampRoom : Lighthouse {
+  /// Presses the remote's keys: U, D, L and R move the arrow round the board, and O shoots.
+  void Press(std::string_view keys) {
+    for (const char key : keys) {
+      const char* name = key == 'U'   ? "up"
+                         : key == 'D' ? "down"
+                         : key == 'L' ? "left"
+                         : key == 'R' ? "right"
+                                      : "ok";
+      Click(std::string("scene/tiles/keys/") + name, key == 'O' ? 1.1f : 0.3f);
+    }
+  }
+  int Tiles() {
+    int placed = 0;
+    for (int tile = 0; tile < 36; ++tile) placed += stage["scene/tiles/tiles"].Child(tile).IsShown();
+    return placed;
+  }
+};
+
+TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) {
+  Arrive("90", {{0, kInBag}});
+  Fetch("handset", 20);
+  Use("to95");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "90") << "not while the lamp is cold";
+
+  UseItem("cradle", 1);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[123] == kUsed; }, 5));
+
+  // Two shots down one column stack up from the far edge; leaving the remote clears the board.
+  Use("remote");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/tiles"].IsActive(); }, 3));
+  Press("URROO");
+  EXPECT_TRUE(stage["scene/tiles/tiles/32"].IsShown());
+  EXPECT_TRUE(stage["scene/tiles/tiles/26"].IsShown());
+  Click("scene/tiles/keys/cancel");
+  EXPECT_FALSE(stage["scene/tiles"].IsActive());
+  Use("remote");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/tiles"].IsActive(); }, 3));
+  EXPECT_EQ(Tiles(), 0);
+
+  // The little lighthouse from the computer: its tower from the top, then the ends of its gallery and base.
+  Press("URROOOOOROOOOODLLLLOROUUUUOLO");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[271] == 1; }, 4));
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/drive"].IsActive(); }, 5));
+
+  Input& input = Shared<Input>();
+  input.Inject(event::MouseMove{PressPointOf(stage["scene/drive/right"]).value()});
+  input.Inject(event::MouseButton{0, true});
+  const bool thrown = stage.RunUntil([] { return Game()._save_scene[272] == 1; }, 10);
+  input.Inject(event::MouseButton{0, false});
+  ASSERT_TRUE(thrown) << "Glim walks as long as the key is held";
+  stage.Run(0.5f);
+  EXPECT_NEAR(stage["scene/glim"].Position().x, 3.65f, 0.2f);
+
+  UseItem("lamp", 0);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[273] == 1; }, 5));
+  EXPECT_EQ(Game()._save_items[0], kUsed);
+  Use("to95");
+  EXPECT_TRUE(IsFreeIn("95"));
+}
+
+// --- the dawn ----------------------------------------------------------------------------------------
+
+TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) {
+  Arrive("95", {{90, kInBag}});
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[58] == 1; }, 10)) << "Mum throws her line";
+  Use("bollard");
+  stage.Run(2);
+  EXPECT_EQ(Game()._save_scene[300], 0) << "the line is in the water";
+
+  Fetch("line", 22);
+  UseItem("bollard", 1);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[300] == 1; }, 5));
+  EXPECT_EQ(Game()._save_scene[312], 1);
+  EXPECT_EQ(std::ranges::count(Game()._save_items, int{kInBag}), 0) << "the bag is emptied";
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 15));
+  stage.Run(0.5f);
+  ClickAt(CurrentView().ToScreen(Vec2(-3, 2)));
+  EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5));
 }
 
 }  // namespace
