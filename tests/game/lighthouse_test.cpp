@@ -1,8 +1,12 @@
 // The Lighthouse, played with the mouse and the keyboard: the keeper's maze game, the watch room's computer,
 // the lamp room's remote and the dawn.
 
+#include <filesystem>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/scene/scenes.h"
@@ -96,6 +100,14 @@ struct Lighthouse : testing::Test {
     return met;
   }
 
+  /// Keeps a picture of the screen, in the folder that PIER_WALKTHROUGH_PICTURES names, if any.
+  void Snap(std::string_view name) {
+    const char* folder = std::getenv("PIER_WALKTHROUGH_PICTURES");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    WritePng(Snapshot(), fmt::format("{}/lighthouse-{}.png", folder, name));
+  }
+
   testing_support::Stage stage;
   float hint_delay_ = 0.05f;
 };
@@ -128,6 +140,7 @@ struct Maze : Lighthouse {
 
 TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   Open();
+  Snap("maze");
   EXPECT_EQ(PearlsShown(), 9);
   // Up out of the entrance, then right to the long corridor, where the first boot comes down to meet him.
   ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > -0.3f; }));
@@ -146,6 +159,7 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   HoldKeyUntil(
       'a', [&] { return At().x < -0.35f; }, 1);
   ASSERT_GT(At().x, -0.6f) << "the rock is in the way";
+  Snap("maze rock");
   for (int shot = 0; shot < 4; ++shot) Shoot();
   EXPECT_EQ(stage["scene/game/world/s88_rock"].Get<Animator>().State(), "4");
   EXPECT_EQ(PearlsShown(), 2);
@@ -225,6 +239,7 @@ TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
   Click("scene/computer/desktop/myFile");
   Click("scene/computer/filesWindow/file3");
   EXPECT_EQ(Shown("scene/computer/viewer/pictures"), "picTiles");
+  Snap("tile pattern");
   Click("scene/computer/viewer/right");
   EXPECT_EQ(Shown("scene/computer/viewer/pictures"), "picPhoto") << "after the last file comes the first";
   Click("scene/computer/viewer/left");
@@ -281,7 +296,9 @@ TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) 
   EXPECT_EQ(Tiles(), 0);
 
   // The little lighthouse from the computer: its tower from the top, then the ends of its gallery and base.
-  Press("URROOOOOROOOOODLLLLOROUUUUOLO");
+  Press("URROOOOOROOOOODLLLLOROUUUUO");
+  Snap("tiles");
+  Press("LO");
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[271] == 1; }, 4));
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/drive"].IsActive(); }, 5));
 
@@ -292,6 +309,7 @@ TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) 
   input.Inject(event::MouseButton{0, false});
   ASSERT_TRUE(thrown) << "Glim walks as long as the key is held";
   stage.Run(0.5f);
+  Snap("switch");
   EXPECT_NEAR(stage["scene/glim"].Position().x, 3.65f, 0.2f);
 
   UseItem("lamp", 0);
@@ -315,6 +333,7 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[300] == 1; }, 5));
   EXPECT_EQ(Game()._save_scene[312], 1);
   EXPECT_EQ(std::ranges::count(Game()._save_items, int{kInBag}), 0) << "the bag is emptied";
+  Snap("homecoming");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 15));
   stage.Run(0.5f);
   ClickAt(CurrentView().ToScreen(Vec2(-3, 2)));
