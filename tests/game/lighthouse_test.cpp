@@ -13,6 +13,7 @@
 #include "engine/ui/picking.h"
 #include "game/arcade/maze_zombie.h"
 #include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 
 namespace {
@@ -21,6 +22,9 @@ using namespace engine;
 using namespace state;
 
 struct Lighthouse : testing::Test {
+  Lighthouse() = default;
+  explicit Lighthouse(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
+
   void ClickAt(Vec2 point, float wait = 0.5f) {
     Input& input = Shared<Input>();
     input.Inject(event::MouseMove{point});
@@ -115,6 +119,8 @@ struct Lighthouse : testing::Test {
 // --- the keeper's den --------------------------------------------------------------------------------
 
 struct Maze : Lighthouse {
+  using Lighthouse::Lighthouse;
+
   void Open() {
     Arrive("88");
     Use("television");
@@ -200,6 +206,67 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   EXPECT_EQ(SceneName(), "88") << "not without the password";
 }
 
+struct MazeOnAPhone : Maze {
+  MazeOnAPhone() : Maze([](Environment& environment) { environment.platform = Platform::kAndroid; }) {}
+};
+
+TEST_F(MazeOnAPhone, IsPlayedWithTheKeysOnTheScreen) {
+  Arrive("88");
+  Use("television");
+  Object& keys = stage["scene/game/camera/touchKeys/keys"];
+  ASSERT_TRUE(stage.RunUntil([&] { return keys.IsActive(); }, 5)) << "a phone shows its keys";
+  EXPECT_TRUE(stage["scene/game/camera/start/words/help/touch"].IsActive());
+  EXPECT_FALSE(stage["scene/game/camera/start/words/help/keys"].IsActive());
+  stage.Run(1.2f);
+  Click("scene/game/camera/touchKeys/keys/ok", 2.3f);
+  ASSERT_FALSE(stage["scene/game/camera/start"].IsActive());
+
+  // The figure walks while the key is held, and stops when it is let go.
+  Input& input = Shared<Input>();
+  input.Inject(event::Touch{0, PressPointOf(keys.Child("up")).value(), true});
+  stage.Run(0.4f);
+  input.Inject(event::Touch{0, PressPointOf(keys.Child("up")).value(), false});
+  stage.Run(0.1f);
+  const float reached = At().y;
+  EXPECT_GT(reached, -1.2f);
+  stage.Run(0.5f);
+  EXPECT_NEAR(At().y, reached, 0.05f);
+
+  Click("scene/game/camera/close");
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+  EXPECT_TRUE(IsFreeIn("88"));
+}
+
+TEST_F(Maze, IsPlayedWithThePadToo) {
+  Arrive("88");
+  Use("television");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+  stage.Run(1.2f);
+  const auto pad = [&](int button) {
+    Shared<Input>().Inject(event::PadButton{button, true});
+    stage.Frames(2);
+    Shared<Input>().Inject(event::PadButton{button, false});
+    stage.Run(0.2f);
+  };
+  testing_support::Perform(stage, {event::PadAdded{}});
+  pad(0);
+  stage.Run(2.3f);
+  ASSERT_EQ(Game()._controlType, kPad);
+  ASSERT_FALSE(stage["scene/game/camera/start"].IsActive()) << "A starts the game";
+  EXPECT_FALSE(stage["scene/game/camera/touchKeys/keys"].IsActive());
+
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, 1});
+  stage.Run(0.4f);
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, 0});
+  stage.Run(0.1f);
+  EXPECT_GT(At().y, -1.2f) << "the stick walks him";
+  pad(0);
+  EXPECT_EQ(PearlsShown(), 8) << "A shoots";
+  pad(1);
+  stage.Run(0.3f);
+  EXPECT_FALSE(stage["scene/game"].IsActive()) << "B leaves";
+}
+
 // --- the watch room ----------------------------------------------------------------------------------
 
 struct Computer : Lighthouse {
@@ -250,6 +317,14 @@ TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
 
   Use("to90");
   EXPECT_TRUE(IsFreeIn("90"));
+}
+
+TEST_F(Computer, TheCapUnderTheChartTableIsTheFifthTreasure) {
+  Arrive("89", {{107, kInBag}, {110, kInBag}, {117, kInBag}, {121, kInBag}, {118, kInBag}});
+  EXPECT_EQ(Game()._save_scene[308], 0);
+  Fetch("cap", 21);
+  EXPECT_EQ(Game()._save_items[127], kInBag);
+  EXPECT_TRUE(stage.RunUntil([] { return Game()._save_scene[308] == 1; }, 3)) << "all five treasures";
 }
 
 // --- the lamp room -----------------------------------------------------------------------------------
