@@ -72,8 +72,8 @@ void Arrival::Declare(CommandLine& line, Environment& environment) {
   line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
   line.Add(
       "--panel", panel,
-      "An interface panel to open on arriving, such as bag, menu or setting, or an object of the scene, such "
-      "as scene/grid");
+      "An interface panel to open on arriving, such as bag, menu or setting, an object of the scene, such as "
+      "scene/grid, or another of the root scene by its path");
   line.AddChoice("--language", environment.language, "The system's language, which a first start follows");
   line.Add("--backend", backend, "The address of a compliance back end, which switches the kit on");
   line.Add(
@@ -128,6 +128,7 @@ void Arrival::Enter() {
       Object* panel = arrival.panel.starts_with(kScene)
                           ? TryFind("scene")->TryChild(std::string_view(arrival.panel).substr(kScene.size()))
                           : Game()._UI_Canvas->TryChild(arrival.panel);
+      if (!panel) panel = PersistentRoot().TryChild(arrival.panel);
       if (!panel) throw std::invalid_argument(fmt::format("--panel: there is no \"{}\"", arrival.panel));
       panel->Show();
     }

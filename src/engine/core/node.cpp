@@ -28,6 +28,11 @@ Number ReadNumber(const Node& node, std::string_view expected) {
 
 }  // namespace
 
+Fault Node::FaultHere(std::string what) const {
+  if (used_at == 0) return {std::string(file), line, std::move(what)};
+  return {std::string(used_in), used_at, fmt::format("{} (in {}:{})", what, file, line)};
+}
+
 std::string Fault::ToString() const { return fmt::format("{}:{}: {}", file, line, what); }
 
 const std::string& Node::Text() const {

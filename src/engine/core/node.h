@@ -41,6 +41,9 @@ struct Node {
   std::vector<Node> items;
   /// A template's argument remembers the object that it was written on: its links start from there.
   class Object* written_on = nullptr;
+  /// What came from a template file remembers where that template was used, which is where a fault belongs.
+  std::string_view used_in;
+  int used_at = 0;
 
   bool IsEmpty() const { return kind == Kind::kEmpty; }
   bool IsText() const { return kind == Kind::kText; }
@@ -59,7 +62,8 @@ struct Node {
   const Node* Find(std::string_view name) const;
   const Node& operator[](std::string_view name) const;
 
-  Fault FaultHere(std::string what) const { return {std::string(file), line, std::move(what)}; }
+  /// At the use of the template that it came from, if any, saying where in the template.
+  Fault FaultHere(std::string what) const;
 
   template <class... Args>
   [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {

@@ -69,6 +69,14 @@ void MarkWrittenOn(Node& argument, Object& object) {
   for (Node& item : argument.items) MarkWrittenOn(item, object);
 }
 
+/// Notes on what a template brought in where it was used, unless it knows an outer use already.
+void MarkUsedAt(Node& node, std::string_view file, int line) {
+  if (node.used_at != 0) return;
+  node.used_in = file;
+  node.used_at = line;
+  for (Node& item : node.items) MarkUsedAt(item, file, line);
+}
+
 /// A list, or a range such as "0..9".
 std::vector<Node> ValuesOf(const Node& variable) {
   if (!variable.IsText()) return variable.List();
@@ -137,6 +145,14 @@ const Node& Expander::Apply(const Node& entry, Object& object) {
   const Node& definition = TemplateFor(use);
   if (!definition.IsMap()) definition.Fail("a template is one object");
 
+  // A template defined in the file that uses it keeps its own lines, which are already that file's.
+  const bool from_elsewhere = definition.file != entry.file || entry.used_at != 0;
+  const auto mark = [&](Node& brought) {
+    if (from_elsewhere)
+      MarkUsedAt(brought, entry.used_at ? entry.used_in : entry.file,
+                 entry.used_at ? entry.used_at : entry.line);
+  };
+
   Bindings arguments;
   if (const Node* parameters = definition.Find("params")) {
     for (const Node& parameter : parameters->Map()) {
@@ -144,13 +160,17 @@ const Node& Expander::Apply(const Node& entry, Object& object) {
       if (!given && IsRequired(parameter))
         use.Fail("the template \"{}\" needs \"{}\"", use.text, parameter.key);
       Node argument = given ? *given : parameter;
-      if (!given) Substitute(argument, arguments);
+      if (!given) {
+        Substitute(argument, arguments);
+        mark(argument);
+      }
       MarkWrittenOn(argument, object);
       arguments[parameter.key] = std::move(argument);
     }
   }
 
   Node& body = made_.emplace_back(definition);
+  mark(body);
   Erase(body, "params");
   Erase(body, "define");
   Substitute(body, arguments);

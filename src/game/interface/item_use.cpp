@@ -8,11 +8,19 @@
 namespace interface {
 namespace {
 
-/// Where the bag opens for a hint: beside it, and well inside the screen.
-Vec2 PlaceBeside(Vec2 hint, Vec2 bag_icon) {
-  const float from_icon = hint.x - bag_icon.x;
-  const int side = (from_icon < -5) - (from_icon > -5);
-  return {hint.x + 2.5f * side, std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
+/// Where the bag opens for a hint: beside the character who asked, towards the hint, so that it covers the
+/// thing and not him; on his other side when that side has no room on the screen.
+Vec2 PlaceBeside(Vec2 hint, float actor_x, Vec2 bag_icon) {
+  // Half the bag's width and half the character's, in units.
+  constexpr float kFromActor = 2.6f + 0.7f;
+  // The bag icon's distance from the middle of the screen, and how far from the middle the bag may open.
+  constexpr float kIconFromMiddle = 8.6f, kReach = 6.3f;
+  const float middle = bag_icon.x - kIconFromMiddle;
+  const float towards = hint.x >= actor_x ? 1.f : -1.f;
+  float x = actor_x + towards * kFromActor;
+  if (std::abs(x - middle) > kReach) x = actor_x - towards * kFromActor;
+  return {std::clamp(x, middle - kReach, middle + kReach),
+          std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
 }
 
 /// A hotspot, which opens the bag and tells it what it is waiting for.
@@ -35,7 +43,8 @@ struct useItems : Component {
   void OnActivate() override {
     GameManager& game = Game();
     Bag().Open(UI_bag::kUse);
-    game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._icon_bag->Position()));
+    game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._player->Position().x,
+                                     game._icon_bag->Position()));
     Expect(_itemsNum, _useItemsShowObject);
     if (_useOterItems) {
       Start(&useItems::_IE_useOtherItems);

@@ -4,14 +4,21 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/expansion.h"
 #include "framework/text/text_symbol_processing.h"
 
 namespace interface {
 namespace {
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
+// The heights of the plain bubble put the top of the text level with the top of the bubble, which suits a
+// label that hangs from the middle of its first line; ours hangs from the top of it, so it comes down by half
+// a line.
+constexpr float kPlainInset = 0.17f;
 
 }  // namespace
 
@@ -65,7 +72,8 @@ void showChat::_showText() {
 }
 
 void showChat::FontSort(std::function<void()> callback) {
-  if (!TextObject().rich) return;
+  // A plain label has no punctuation to mend, but its bubble must still grow to its lines.
+  if (!TextObject().rich) return callback();
   auto& processing = _textObject->GetOrAdd<framework::TextSymbolProcessing>();
   Start(processing.SymbolProcess(TextObject(), _textLength, std::move(callback), true));
 }
@@ -73,7 +81,7 @@ void showChat::FontSort(std::function<void()> callback) {
 void showChat::FitToText() {
   _textLength = TextObject().text;
   const int lines = static_cast<int>(TextObject().Lines().size());
-  SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines));
+  SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines) - (TextObject().rich ? 0 : kPlainInset));
   SetBgSize(BgSize(lines).x, BgSize(lines).y);
 }
 
@@ -98,9 +106,15 @@ Routine showChat::_IE_autoClose() {
 
 namespace {
 
+/// A picture of the bubbles: a template of its own where it needs more than one sprite, else a sprite of the
+/// sheet of bubble pictures.
+std::string PictureTemplate(std::string_view name) { return fmt::format("UI/chatPic/chatPic{}", name); }
+std::string PictureSprite(std::string_view name) { return fmt::format("UI/chatPic#{}", name); }
+
 /// A bubble that holds a picture for a while.
 struct showChatPic : Component {
   std::string _picName;
+  /// Which bubble: 0 one that is said, 1 one that is thought.
   int _type = 0;
   Vec2 _scale{1};
   bool _isPlayerPosition = false;
@@ -109,12 +123,28 @@ struct showChatPic : Component {
 
   Link _chatPicbg, _chatPic;
 
+  void Check() const override {
+    if (!Shared<Assets>().Has(TemplateFile(BackgroundTemplate())))
+      throw SceneError("there is no picture bubble of type {}", _type);
+    if (!Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName))) &&
+        !Sprite::TryNamed(PictureSprite(_picName)))
+      throw SceneError("there is no bubble picture \"{}\"", _picName);
+  }
+
   void OnActivate() override {
     if (!GameManager::_instance()) return;
     if (!_chatPicbg) {
-      _chatPicbg = Instantiate(fmt::format("UI/chatPic/chatPicBg{}", _type + 1), Self());
-      _chatPic = Instantiate("UI/chatPic/chatPic" + _picName, _chatPicbg->Child(0));
-      _chatPic->SetPosition(_chatPicbg->Position());
+      _chatPicbg = Instantiate(BackgroundTemplate(), Self());
+      // The picture sits in the middle of the bubble, which stands off from the point that its tail marks.
+      Object& holder = _chatPicbg->Child(0);
+      _chatPic = Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName)))
+                     ? Instantiate(PictureTemplate(_picName), holder)
+                     : holder.AddChild(_picName)
+                           .Add<SpriteRenderer>([&](SpriteRenderer& picture) {
+                             picture.sprite = Sprite::Named(PictureSprite(_picName));
+                           })
+                           .Self();
+      _chatPic->SetPosition(holder.Position());
       _chatPicbg->SetLocalScale(_scale);
     }
     _chatPicbg->Show();
@@ -122,6 +152,8 @@ struct showChatPic : Component {
       _chatPicbg->SetPosition(Game()._player->Position() + Vec3(0.7f * _scale.x, 1.3f, 0));
     Start(&showChatPic::_IE_hide);
   }
+
+  std::string BackgroundTemplate() const { return fmt::format("UI/chatPic/chatPicBg{}", _type + 1); }
 
   Routine _IE_hide() {
     co_await Seconds(_waitingTime);

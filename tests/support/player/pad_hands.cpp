@@ -2,7 +2,9 @@
 // is highlighted, cycles the hint icons with the right bumper, and opens the bag, the menu and the other
 // character with its own buttons.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
@@ -27,6 +29,7 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
+    if (StickFor(thing) || IsGameButton(thing)) return Hold(thing, 0);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
@@ -45,12 +48,39 @@ class Pad : public Hands {
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
     }
-    throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+    Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
 
-  void Hold(Object&, float seconds) override {
+  void TurnDial(const std::vector<Object*>& dials, int dial, Object&,
+                const std::function<bool()>& reads_right) override {
+    // Side by side, the stick chooses across and turns up and down; one above another, the other way round.
+    const bool side_by_side =
+        dials.size() < 2 || std::abs(ScreenPointOf(*dials[1]).x - ScreenPointOf(*dials[0]).x) >
+                                std::abs(ScreenPointOf(*dials[1]).y - ScreenPointOf(*dials[0]).y);
+    const auto chosen = [&] {
+      for (size_t i = 0; i < dials.size(); ++i) {
+        if (dials[i]->Child("arrow").IsActive() && i != static_cast<size_t>(dial)) return false;
+      }
+      return dials[dial]->Child("arrow").IsActive();
+    };
+    for (int push = 0; push < kMostPushes && !chosen(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftX : PadAxis::kLeftY, side_by_side ? 1.f : -1.f);
+    }
+    if (!chosen()) Lost(fmt::format("the pad cannot choose dial {}", dial));
+    for (int push = 0; push < kMostPushes && !reads_right(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftY : PadAxis::kLeftX, 1.f);
+    }
+  }
+
+  void Hold(Object& thing, float seconds) override {
+    if (const auto stick = StickFor(thing)) {
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
+      Stage().Run(seconds);
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
+      return;
+    }
     testing_support::Perform(Stage(), {event::PadButton{kA, true}});
-    Stage().Run(seconds);
+    Stage().Run(std::max(seconds, 2 * kFixedStep));
     testing_support::Perform(Stage(), {event::PadButton{kA, false}});
   }
 
@@ -59,8 +89,7 @@ class Pad : public Hands {
       if (IsHighlighted(hint)) return Tap(kA);
       Tap(kRightBumper);
     }
-    throw std::runtime_error(
-        fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
+    Lost(fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
   }
 
   void WalkToward(Vec2 world, const std::function<bool()>& there) override {
@@ -78,6 +107,11 @@ class Pad : public Hands {
 
   void Close(Object&) override { Tap(kB); }
 
+  void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
+    for (int push = 0; push < kMostPushes && !turned(); ++push)
+      Push(PadAxis::kLeftX, static_cast<float>(way));
+  }
+
   void Slide(Object& row, Object& knob, Object& track, float fraction) override {
     Choose(row);
     const Box box = BoxOf(track).value();
@@ -93,6 +127,19 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
+  /// An action game's arrow buttons stand for the stick, with a pad in hand.
+  static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    if (picture == "controls#left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (picture == "controls#right") return std::pair{PadAxis::kLeftX, 1.f};
+    return std::nullopt;
+  }
+  /// And its other buttons for A.
+  static bool IsGameButton(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    return picture == "controls#shot" || picture == "controls#jump";
+  }
+
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.
   static bool IsPanelConfirm(const Object& thing) {
     const std::string& panel = thing.Parent().Name();

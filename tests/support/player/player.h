@@ -19,10 +19,14 @@ namespace walkthrough {
 /// A step that cannot be done throws, with what the player saw; the test stops there.
 class Player {
  public:
-  Player(std::unique_ptr<Hands> hands, std::uint32_t seed);
+  /// `adjust` may change the machine further, such as its language.
+  Player(std::unique_ptr<Hands> hands, std::uint32_t seed,
+         const std::function<void(engine::Environment&)>& adjust = {});
   ~Player();
 
+  /// The hands that play, for a step that only they know how to do.
   Hands& hands() { return *hands_; }
+  /// The machine that the game runs on, with its log and its data folder.
   testing_support::Stage& stage() { return *stage_; }
 
   // Looking.
@@ -31,7 +35,7 @@ class Player {
   bool Sees(std::string_view path);
   /// What its label says; empty if it has none.
   std::string Reads(std::string_view path);
-  /// What the interface text table says for an id, in the language being played.
+  /// What the interface text table says for an id, in the language being played; throws if it says nothing.
   static std::string Text(std::string_view id);
   /// The thing itself; throws if there is no such thing.
   Object& Thing(std::string_view path);
@@ -50,6 +54,8 @@ class Player {
 
   /// Starts the program in its data folder, and waits for the title.
   void Launch();
+  /// Only starts it.
+  void StartProgram();
   /// Ends the program the way its platform does: the title's quit window on a desktop, the system elsewhere.
   void Quit();
   void NewGame();
@@ -65,15 +71,25 @@ class Player {
 
   /// Presses an interface button, or a part of a close-up, once it is drawn.
   void Press(std::string_view path);
+  /// Keeps it pressed for a while, and lets go.
+  void Hold(std::string_view path, float seconds);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something, such as a close-up to work.
+  /// control back or asks for something, such as a close-up to work or a game to play.
   void Use(std::string_view spot);
+  /// Only walks up and presses the hint, and does not wait for what follows.
+  void StartUsing(std::string_view spot);
   /// Uses a spot that opens the bag, and gives it an item from the bag.
   void Give(std::string_view spot, int item);
+  void OpenBag();
+  /// Turns the open bag to the next page (1) or the one before (-1).
+  void TurnBagPage(int way);
   /// Chooses one of the answers offered, counting from 0.
   void Answer(int number);
+  /// Sets a lock's dials to a number, one digit to a dial. `lock` holds the dials, each with its face "pic1",
+  /// whose picture's name ends in the digit that it shows, and its "arrow"s.
+  void Dial(std::string_view lock, std::string_view digits);
   void SwitchToDog();
   void SwitchToBoy();
 
@@ -85,6 +101,8 @@ class Player {
   /// Keys of the keyboard, by the codes of engine/input/keys.h.
   void TapKey(int code);
   void HoldKey(int code, float seconds);
+  /// Nudges the stick of a pad that is plugged in, and lets it go.
+  void NudgeStick(Vec2 direction);
   /// Pulls a pad's cable out, or puts it back.
   void UnplugPad();
   void PlugPadIn();

@@ -11,6 +11,9 @@ namespace {
 
 using namespace engine;
 
+/// More than a dial has faces.
+constexpr int kMostTurns = 12;
+
 class PointerHands : public Hands {
  public:
   void Press(Object& thing) override { Tap(Reach(thing)); }
@@ -24,6 +27,16 @@ class PointerHands : public Hands {
   }
 
   void UseHint(Object& hint) override { Press(hint); }
+  void TurnPage(Object& arrow, int, const std::function<bool()>&) override { Press(arrow); }
+
+  void TurnDial(const std::vector<Object*>&, int, Object& arrow,
+                const std::function<bool()>& reads_right) override {
+    for (int press = 0; press < kMostTurns && !reads_right(); ++press) {
+      Press(arrow);
+      // The lock takes no press while it cools down.
+      Stage().Run(0.4f);
+    }
+  }
 
   void Slide(Object&, Object& knob, Object& track, float fraction) override {
     const Box box = BoxOf(track).value();
@@ -54,7 +67,7 @@ class PointerHands : public Hands {
  private:
   Vec2 Reach(Object& thing) {
     const std::optional<Vec2> point = PressPointOf(thing);
-    if (!point) throw std::runtime_error(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
+    if (!point) Lost(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
     return *point;
   }
 

@@ -1,0 +1,135 @@
+// What the boy does with things from his bag by himself: reads the picture book, and puts on the helmet.
+
+#include "game/interface/bag.h"
+#include "playing.h"
+
+namespace {
+
+using testing_support::Playing;
+using namespace engine;
+using interface::UI_bag;
+using state::Game;
+
+constexpr const char* kEmptyPlace = R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+)";
+
+struct BagUses : Playing {
+  /// Puts the first items of the world into the bag, and opens it from its icon.
+  void OpenWith(int count) {
+    constexpr std::array kItems{0, 1, 2, 3, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+    for (int i = 0; i < count; ++i) Game()._save_items[kItems[i]] = state::kInBag;
+    Click("Canvas/bagIcon");
+  }
+
+  void Push(Vec2 stick) {
+    Input& input = Shared<Input>();
+    input.Inject(event::PadMove{PadAxis::kLeftX, stick.x});
+    input.Inject(event::PadMove{PadAxis::kLeftY, stick.y});
+    stage.Frames(3);
+    input.Inject(event::PadMove{PadAxis::kLeftX, 0});
+    input.Inject(event::PadMove{PadAxis::kLeftY, 0});
+    stage.Run(0.3f);
+  }
+
+  int ShownPictures() {
+    int shown = 0;
+    for (const Object& picture : stage["Canvas/bag/icons"].Children()) shown += picture.IsActive();
+    return shown;
+  }
+
+  UI_bag& TheBag() { return stage["Canvas/bag"].Get<UI_bag>(); }
+
+  /// Opens the bag from its icon and chooses the first item.
+  void ChooseFirst() {
+    Click("Canvas/bagIcon");
+    Click("Canvas/bag/cells/0");
+  }
+};
+
+TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
+  StartIn(kEmptyPlace);
+  Game()._save_items[90] = state::kInBag;
+  ChooseFirst();
+  ASSERT_TRUE(Sees("Canvas/bag/confirm"));
+  Click("Canvas/bag/confirm");
+  EXPECT_FALSE(Sees("Canvas/bag"));
+  ASSERT_TRUE(stage.RunUntil([&] { return Game()._bigPicOpen; }, 1));
+  EXPECT_TRUE(Sees("Main Camera/openBagUseItems/58book/bookCover"));
+  EXPECT_FALSE(Game()._playerCanMove());
+  Click("Main Camera/openBagUseItems/58book/close");
+  EXPECT_FALSE(Game()._bigPicOpen);
+  EXPECT_TRUE(IsFree());
+  EXPECT_EQ(Game()._save_items[90], state::kInBag) << "the book is kept";
+}
+
+TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
+  for (const char* scene : {"1", "30"}) {
+    SCOPED_TRACE(scene);
+    StartIn(kEmptyPlace, scene);
+    Game()._save_items[55] = state::kInBag;
+    ChooseFirst();
+    const bool there = std::string(scene) == "30";
+    ASSERT_EQ(Sees("Canvas/bag/confirm"), there);
+    if (!there) continue;
+    Click("Canvas/bag/confirm");
+    ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[state::cell::kHelmet] == 1; }, 2));
+    EXPECT_EQ(Game()._save_items[55], state::kUsed);
+    EXPECT_TRUE(stage.RunUntil([&] { return Sees("player/scale/body/head/hat/helmet"); }, 1));
+    EXPECT_TRUE(IsFree());
+  }
+}
+
+TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
+  for (const float x : {-7.5f, -2.f, 3.f, 7.5f}) {
+    SCOPED_TRACE(x);
+    StartIn(std::string(kEmptyPlace) + fmt::format(R"(
+  children:
+    - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}})",
+                                                   x));
+    Game()._save_items[0] = state::kInBag;
+    Use("box");
+    ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
+    const float boy = Game()._boy->Position().x, bag = stage["Canvas/bag"].Position().x;
+    EXPECT_GE(std::abs(bag - boy), 3.2f) << "boy at " << boy;
+    EXPECT_LE(std::abs(bag - Game()._mainCamera->Position().x), 6.4f) << "on the screen";
+  }
+}
+
+TEST_F(BagUses, ANinthItemFillsAPageAndATenthTurnsOne) {
+  for (const int count : {9, 10}) {
+    SCOPED_TRACE(count);
+    StartIn(kEmptyPlace);
+    OpenWith(count);
+    EXPECT_EQ(ShownPictures(), 9);
+    ASSERT_EQ(Sees("Canvas/bag/rightPageButton"), count > 9);
+    EXPECT_FALSE(Sees("Canvas/bag/leftPageButton"));
+    if (count == 9) continue;
+    Click("Canvas/bag/rightPageButton");
+    EXPECT_EQ(ShownPictures(), 1);
+    EXPECT_EQ(TheBag()._itemChoose, 28);
+    EXPECT_TRUE(Sees("Canvas/bag/leftPageButton"));
+    EXPECT_FALSE(Sees("Canvas/bag/rightPageButton"));
+  }
+}
+
+TEST_F(BagUses, ThePadKeepsToItsRowAcrossPagesAndFindsAShortRowBelow) {
+  StartIn(kEmptyPlace);
+  Shared<Input>().Inject(event::PadAdded{});
+  OpenWith(13);
+  Click("Canvas/bag/rightPageButton");
+  Click("Canvas/bag/cells/3");
+  Push({-1, 0});
+  EXPECT_EQ(TheBag()._nowPage, 0);
+  EXPECT_EQ(TheBag()._3x3choose, 5) << "the right end of the same row";
+
+  Click("Canvas/bag/rightPageButton");
+  Click("Canvas/bag/cells/2");
+  Push({0, -1});
+  EXPECT_EQ(TheBag()._3x3choose, 3) << "the row below holds one item";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The picture bubbles.
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "game/state/game_manager.h"
+#include "playing.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(PictureBubbles, ShowTheirPictureForTheirTimeAndAreMadeOnce) {
+  for (const int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    testing_support::Stage stage;
+    stage.Open(fmt::format(R"(
+- {{name: game, with: [GameManager]}}
+- {{name: bubble, active: false, at: [2, 1], with: [showChatPic: {{_picName: heart, _type: {}, _scale: [1.5, 1.5], _waitingTime: 1}}]}})",
+                           type));
+    stage.Frames();
+    stage["game"].Get<state::GameManager>().BecomeInstance();
+    for (int time = 0; time < 2; ++time) {
+      stage["bubble"].Show();
+      stage.Run(0.5f);
+      Object& background = stage["bubble"].Child(0);
+      EXPECT_EQ(background.Name(), fmt::format("chatPicBg{}", type + 1));
+      EXPECT_EQ(background.LocalScale().x, 1.5f);
+      Object& picture = background.Child("body/heart");
+      EXPECT_EQ(picture.Get<SpriteRenderer>().sprite.Name(), "UI/chatPic#heart");
+      EXPECT_TRUE(picture.IsActive());
+      EXPECT_EQ(stage["bubble"].ChildCount(), 1);
+      stage.Run(0.6f);
+      EXPECT_FALSE(stage["bubble"].IsActive());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct SpeechBubbles : testing_support::Playing {};
+
+TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {each: {rich: [plain, rich]}, name: $rich, children: [
+        {name: long, active: false, at: [-4, 0.6], with: [showChat: {_num: "208"}]},
+        {name: short, active: false, at: [4, 1.2], with: [showChat: {_num: "107"}]}]}
+)");
+  for (const bool rich : {false, true}) {
+    state::Game().isTextPro = rich;
+    const std::string group = std::string("scene/") + (rich ? "rich/" : "plain/");
+    for (const char* bubble : {"long", "short"}) stage[group + bubble].Show();
+    stage.Run(2);
+    for (const auto& [bubble, lines] : {std::pair{"long", 3}, std::pair{"short", 1}}) {
+      SCOPED_TRACE(group + bubble);
+      ASSERT_TRUE(Sees(group + bubble));
+      const Object& body = stage[group + bubble].Child(0).Child(0);
+      const Label& text = body.Child("Text").Get<Label>();
+      EXPECT_EQ(text.rich, rich);
+      EXPECT_EQ(text.Lines().size(), lines);
+      const float height = body.Child("bg").Get<SpriteRenderer>().size.value_or(Vec2(0)).y;
+      EXPECT_NEAR(height, rich ? 0.3f * lines + 0.35f : (lines == 3 ? 1.2f : 0.65f), 0.01f);
+    }
+  }
+}
+
+}  // namespace
