@@ -204,6 +204,8 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   Use("to89");
   stage.Run(3);
   EXPECT_EQ(SceneName(), "88") << "not without the password";
+  Use("to79");
+  EXPECT_TRUE(IsFreeIn("79")) << "the way back is always open";
 }
 
 struct MazeOnAPhone : Maze {
