@@ -178,6 +178,12 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   EXPECT_EQ(Game()._save_scene[265], 1);
   EXPECT_FALSE(stage["scene/game"].IsActive());
 
+  Use("television");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game"].IsActive(); }, 5));
+  EXPECT_TRUE(stage["scene/game/world/chest"].IsActive()) << "another game can be won too";
+  stage.Run(1.2f);
+  TapKey(key::kEscape, 0.5f);
+
   Use("to89");
   EXPECT_TRUE(IsFreeIn("89"));
 }
