@@ -1,6 +1,7 @@
 // The end of the Arcade, played with the mouse and the keyboard: the key cutter's grid and the duel on the
 // dodgem floor.
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -161,6 +162,8 @@ TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndLetsTheBoyGo) {
   ASSERT_TRUE(IsFreeIn("34_2"));
   EXPECT_NE(Game()._boy->Parent().Name(), "seat");
   EXPECT_FALSE(stage["scene/challenge/hint"].IsShown() || stage["scene/duel"].IsShown());
+  stage.Run(1.5f);
+  EXPECT_TRUE(Game().Self().Child("arcade").Get<AudioSource>().IsPlaying()) << "the arcade's tune comes back";
 }
 
 TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
