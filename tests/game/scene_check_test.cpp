@@ -46,7 +46,7 @@ TEST(TextCheck, HoldsEveryLanguageToTheEnglishRows) {
     if (each.file.ends_with("text/chat2.txt")) found.push_back(each.ToString());
   }
   EXPECT_THAT(found, testing::UnorderedElementsAre(
-                         testing::EndsWith("chat2.txt:4: \"100\" is out of the English order"),
+                         testing::EndsWith("chat2.txt:4: \"100\" comes before \"101\" in English"),
                          testing::EndsWith("chat2.txt:5: \"100\" is given twice"),
                          testing::EndsWith("chat2.txt:6: \"109\" is not in the English table"),
                          testing::EndsWith("chat2.txt:7: \"103\" is missing")));

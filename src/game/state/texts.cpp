@@ -78,16 +78,19 @@ void CheckTables(Reader& reader) {
       std::map<std::string_view, int> wanted;
       for (int i = 0; i < std::ssize(english); ++i) wanted.emplace(english[i].first, i);
       std::set<std::string_view> seen;
-      int last = -1;
-      for (const auto& [id, line] : rows) {
+      const std::pair<std::string, int>* before = nullptr;  // the last row in its English place
+      for (const auto& row : rows) {
+        const auto& [id, line] = row;
         const auto place = wanted.find(id);
         if (place == wanted.end()) {
           report(line, fmt::format("\"{}\" is not in the English table", id));
         } else if (!seen.insert(id).second) {
           report(line, fmt::format("\"{}\" is given twice", id));
         } else {
-          if (place->second < last) report(line, fmt::format("\"{}\" is out of the English order", id));
-          last = std::max(last, place->second);
+          if (before && place->second < wanted.at(before->first)) {
+            report(line, fmt::format("\"{}\" comes before \"{}\" in English", id, before->first));
+          }
+          before = &row;
         }
       }
       const int end_line = rows.empty() ? 1 : rows.back().second;
