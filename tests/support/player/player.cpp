@@ -147,6 +147,8 @@ void Player::Hold(std::string_view path, float seconds) {
   hands_->Hold(thing, seconds);
 }
 
+void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;

@@ -73,6 +73,9 @@ class Player {
   void Press(std::string_view path);
   /// Keeps it pressed for a while, and lets go.
   void Hold(std::string_view path, float seconds);
+  /// Drives one way at full speed until told another; a zero way lets go. `wheel` is the steering wheel
+  /// that a phone draws.
+  void Steer(std::string_view wheel, Vec2 way);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
