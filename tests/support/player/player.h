@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ class Player {
   void WaitUntilFree(float seconds = 30);
   /// Until the scene has come and the characters are free in it.
   void ArriveIn(std::string_view scene, float seconds = 60);
+  /// From now on, the first time that the player arrives in each scene, they save in slot 1, leave for the
+  /// title, quit, start the program again, continue, and load slot 1 from the menu, to play on from what
+  /// the saves brought back.
+  void BreakInEveryScene() { breaks_in_every_scene_ = true; }
 
   // The program and the title.
 
@@ -130,6 +135,12 @@ class Player {
   void OpenSlots(std::string_view entry, int slot);
   void WaitForTitle();
 
+  static constexpr int kBreakSlot = 1;
+  /// More than the game waits between its own saves.
+  static constexpr float kAutosaveWait = 10.5f;
+
+  bool breaks_in_every_scene_ = false;
+  std::set<std::string> scenes_broken_in_;
   std::unique_ptr<Hands> hands_;
   std::unique_ptr<testing_support::Stage> stage_;
   int pictures_ = 0;
