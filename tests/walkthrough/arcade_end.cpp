@@ -60,8 +60,10 @@ void CutTheKey(Player& player) {
   EXPECT_EQ(Tiles(player), 16);
   player.Snap("the key in the grid");
   Cut(player, "O");
+  EXPECT_FALSE(player.Sees("scene/grid/close")) << "the finished key cannot be walked away from";
   player.WaitFor(
       "the key", [] { return Game()._save_items[31] == state::kInBag; }, 5);
+  EXPECT_EQ(Game()._save_items[32], state::kNotFound) << "the key is not a charm";
   player.WaitUntilFree();
   player.Give("lock", 31);
   player.WaitFor(
