@@ -2,6 +2,7 @@
 // gate's card, opens the padlock with it, and takes on Bill in the dodgems until he wins or Bill lets him
 // through.
 
+#include "engine/audio/audio_source.h"
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
 
@@ -109,6 +110,9 @@ void DuelWithBill(Player& player) {
       "the way on", [] { return Cell(120) == 1; }, 10);
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/duel"));
+  player.Wait(1.5f);
+  EXPECT_TRUE(player.Thing("GameManager/arcade").Get<engine::AudioSource>().IsPlaying())
+      << "the arcade's tune comes back";
   player.Snap("through the dodgems");
 }
 

@@ -91,7 +91,7 @@ class Pad : public Hands {
     if (const auto stick = StickFor(thing)) {
       BringUp(thing);
       testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
-      Stage().Run(seconds);
+      Stage().Run(std::max(seconds, 2 * kFixedStep));
       testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
       return;
     }
@@ -149,16 +149,35 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
-  /// An action game's arrow buttons, and the arrow keys of a machine in a close-up, stand for the stick,
-  /// with a pad in hand.
+  /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
+  /// so do the arrow keys of a machine in a close-up, and a timed prompt that shows a way of the stick.
   static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
     const std::string picture = PictureOf(thing);
+    if (picture == "controls#left" || picture == "controls#right") {
+      const float turn = thing.LocalAngle() * 3.14159265f / 180;
+      const float along = picture == "controls#left" ? -1.f : 1.f;
+      const Vec2 way(along * std::cos(turn), along * std::sin(turn));
+      if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
+      return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
+    }
     const std::string& name = thing.Name();
-    if (picture == "controls#left" || name == "left") return std::pair{PadAxis::kLeftX, -1.f};
-    if (picture == "controls#right" || name == "right") return std::pair{PadAxis::kLeftX, 1.f};
+    if (name == "left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (name == "right") return std::pair{PadAxis::kLeftX, 1.f};
     if (name == "up") return std::pair{PadAxis::kLeftY, 1.f};
     if (name == "down") return std::pair{PadAxis::kLeftY, -1.f};
-    return std::nullopt;
+    return PromptedStick(thing);
+  }
+  static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
+    std::optional<std::pair<PadAxis, float>> stick;
+    const_cast<Object&>(thing).Walk([&](Object& part) {
+      if (!part.IsActive()) return;
+      const std::string picture = PictureOf(part);
+      if (picture == "UI/clickButton#rockerLeft") stick = std::pair{PadAxis::kLeftX, -1.f};
+      if (picture == "UI/clickButton#rockerRight") stick = std::pair{PadAxis::kLeftX, 1.f};
+      if (picture == "UI/clickButton#rockerUp") stick = std::pair{PadAxis::kLeftY, 1.f};
+      if (picture == "UI/clickButton#rockerDown") stick = std::pair{PadAxis::kLeftY, -1.f};
+    });
+    return stick;
   }
   /// And their buttons that fire or go for A.
   static bool IsGameButton(const Object& thing) {
@@ -169,8 +188,9 @@ class Pad : public Hands {
 
   /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
   void BringUp(const Object& arrow) {
-    const Object& dial = arrow.Parent().Parent();
-    for (int push = 0; push < kMostPushes && !arrow.IsActive() && dial.IsActive(); ++push)
+    const Object* holder = const_cast<Object&>(arrow).TryParent();
+    const Object* dial = holder ? holder->TryParent() : nullptr;
+    for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
       Push(PadAxis::kLeftX, 1);
   }
 
