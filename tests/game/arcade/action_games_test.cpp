@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
 #include "engine/ui/pointer_listener.h"
@@ -139,6 +140,38 @@ TEST_F(ActionGame, AFireEndsTheRideAndTheFlagBehindItNoLongerCounts) {
   EXPECT_EQ(stage["course"].Get<Body>().velocity.x, 0);
   EXPECT_TRUE(Shows("lost", 1));
   EXPECT_FALSE(Shows("won", 5));
+}
+
+TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
+  Open(R"(
+- {each: {n: [tiger, floor, stands, jumper]}, use: mover, name: $n}
+- name: game
+  active: false
+  with: [s75_manager: {_tigerMove: /jumper, _tiger: /tiger, _floor: /floor, _bg: /stands, _successShow: /won,
+                       _faildShow: /lost, _jumpSpeed: 1, _jumpSpeedAdd: 0.5}]
+  children: [{name: controls}]
+)");
+  Shared<Input>().Inject(event::PadAdded{});
+  Game()._controlType = kPad;
+  const auto pad = [&](bool down, int frames) {
+    Shared<Input>().Inject(event::PadButton{0, down});
+    stage.Frames(frames);
+  };
+  const auto lift = [&] { return stage["jumper"].Get<Body>().velocity.y; };
+  stage.Frames(2);
+  pad(true, 1);
+  pad(false, 1);
+  const float tapped = lift();
+  EXPECT_GT(tapped, 1);
+  pad(true, 10);
+  EXPECT_EQ(lift(), tapped) << "a second hold in the air lifted him again";
+  pad(false, 1);
+
+  stage["game"].Hide();
+  stage["game"].Show();
+  stage.Frames(2);
+  pad(true, 90);
+  EXPECT_FLOAT_EQ(lift(), 1 + 60 * 0.5f);
 }
 
 /// Knives held on the shot button, all thrown at one place on the target.
