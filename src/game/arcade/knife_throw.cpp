@@ -96,6 +96,9 @@ struct s74_knifeGame : Puzzle {
       stuck->SetPosition(dagger.Position());
       stuck->SetLocalAngle(static_cast<float>(RandomInt(0, 360)));
       stuck->Show();
+    } else {
+      // With no knife left to stick, none would ever call for the next throw.
+      Start(&s74_knifeGame::_IE_continue);
     }
   }
 
@@ -193,8 +196,13 @@ struct s74_knifeCollider : Component, ContactListener {
   ACTIONS(&s74_knifeCollider::_fall, &s74_knifeCollider::_stopFall)
 };
 
+/// Acts at once on a press, so that a tap too short for a frame still aims or throws, and then over and over
+/// for as long as it is held.
 struct s74_button : ButtonOf<s74_knifeGame> {
-  void OnPress() override { Repeat(); }
+  void OnPress() override {
+    OnRepeat();
+    Repeat();
+  }
   void OnRepeat() override {
     _name == "shot" ? Manager().Throw() : Manager().Aim(StepX(Points()), StepY(Points()));
   }

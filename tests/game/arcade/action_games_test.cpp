@@ -225,4 +225,39 @@ INSTANTIATE_TEST_SUITE_P(Throws, KnifeThrowGame,
                                          KnifeThrow{7, 0, true, false}, KnifeThrow{3, 0, false, false},
                                          KnifeThrow{6, -3, false, false}, KnifeThrow{6, 3, false, false}));
 
+TEST_F(ActionGame, AKnifeWithNoPlaceLeftOnTheBoardStillLeadsToTheResult) {
+  Open(R"(
+- name: plate
+  children:
+    - name: "0"
+      active: false
+      with: [Body: {kinematic: true}, CircleCollider: {radius: 0.05, trigger: true}, s74_knifeCollider: {_manager: /game, _knifeFall: /effect}]
+      children: [{with: [Animator: {states: {"0": {}, "1": {}}}]}]
+- {name: redCircle, with: [CircleCollider: {radius: 1, trigger: true}]}
+- {name: shot, with: [s74_button: {_manager: /game}]}
+- name: game
+  active: false
+  with: [s74_knifeGame: {_daggerOnPlate: /plate, _shotBodyShow: /effect, _tryAgainShow: /lost, _passShow: /won, _button: /effect}]
+  children:
+    - {name: aim}
+    - {name: point}
+    - {name: dagger, at: [8, -4], with: [Body: {gravity_scale: 0}, Animator: {states: {"0": {}, "1": {}, "2": {}}}]}
+    - {name: scaleDagger, active: false}
+    - {name: firePosition, at: [8, -4]}
+    - {name: UI_dagger, children: [{name: "0"}, {name: "1"}]}
+)");
+  const auto tap = [&] {
+    stage["shot"].Get<PointerListener>().OnPointerDown({});
+    stage["shot"].Get<PointerListener>().OnPointerUp({});
+  };
+  stage.Run(1.1f);
+  tap();  // a tap shorter than a frame throws too
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["plate/0"].IsShown(); }, 5)) << "the first knife sticks";
+  stage.Run(1.2f);
+  tap();
+  // The second knife has nowhere to stick, and the game must still end.
+  EXPECT_TRUE(Shows("lost", 8));
+  EXPECT_FALSE(stage["won"].IsShown());
+}
+
 }  // namespace

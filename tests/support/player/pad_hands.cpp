@@ -75,7 +75,7 @@ class Pad : public Hands {
   void Hold(Object& thing, float seconds) override {
     if (const auto stick = StickFor(thing)) {
       testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
-      Stage().Run(seconds);
+      Stage().Run(std::max(seconds, 2 * kFixedStep));
       testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
       return;
     }
@@ -127,12 +127,30 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
-  /// An action game's arrow buttons stand for the stick, with a pad in hand.
+  /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
+  /// so does a timed prompt that shows a way of the stick.
   static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
     const std::string picture = PictureOf(thing);
-    if (picture == "controls#left") return std::pair{PadAxis::kLeftX, -1.f};
-    if (picture == "controls#right") return std::pair{PadAxis::kLeftX, 1.f};
-    return std::nullopt;
+    if (picture == "controls#left" || picture == "controls#right") {
+      const float turn = thing.LocalAngle() * 3.14159265f / 180;
+      const float along = picture == "controls#left" ? -1.f : 1.f;
+      const Vec2 way(along * std::cos(turn), along * std::sin(turn));
+      if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
+      return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
+    }
+    return PromptedStick(thing);
+  }
+  static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
+    std::optional<std::pair<PadAxis, float>> stick;
+    const_cast<Object&>(thing).Walk([&](Object& part) {
+      if (!part.IsActive()) return;
+      const std::string picture = PictureOf(part);
+      if (picture == "UI/clickButton#rockerLeft") stick = std::pair{PadAxis::kLeftX, -1.f};
+      if (picture == "UI/clickButton#rockerRight") stick = std::pair{PadAxis::kLeftX, 1.f};
+      if (picture == "UI/clickButton#rockerUp") stick = std::pair{PadAxis::kLeftY, 1.f};
+      if (picture == "UI/clickButton#rockerDown") stick = std::pair{PadAxis::kLeftY, -1.f};
+    });
+    return stick;
   }
   /// And its other buttons for A.
   static bool IsGameButton(const Object& thing) {

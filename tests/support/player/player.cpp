@@ -158,7 +158,7 @@ void Player::Use(std::string_view spot) {
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
     return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
-           ShowsGameControls() || state::SceneName() == "load";
+           ShowsGameControls() || ShowsPrompt() || state::SceneName() == "load";
   });
 }
 

@@ -76,7 +76,7 @@ class Player {
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something, such as a close-up to work or a game to play.
+  /// control back or asks for something, such as a close-up to work, a game to play or a prompt to answer.
   void Use(std::string_view spot);
   /// Only walks up and presses the hint, and does not wait for what follows.
   void StartUsing(std::string_view spot);
