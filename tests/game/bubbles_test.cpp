@@ -1,5 +1,6 @@
 // The picture bubbles.
 
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
@@ -68,6 +69,49 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
       EXPECT_NEAR(height, rich ? 0.3f * lines + 0.35f : (lines == 3 ? 1.2f : 0.65f), 0.01f);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct BubblesAndCloseUps : testing_support::Playing {
+  /// How light the screen is at the middle of a bubble's text, 0 to 1.
+  float LightnessAt(const std::string& bubble) {
+    const Picture picture = Snapshot();
+    const Object& body = stage[bubble].Child(0).Child(0);
+    const Size point = CurrentView().ToScreen(Vec2(body.Child("bg").Position()));
+    const Vec3 seen = picture.At(point.x, picture.size.y - 1 - point.y);
+    return (seen.r + seen.g + seen.b) / 3;
+  }
+};
+
+TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {name: said, active: false, at: [-7, 2], with: [showChat: {_num: "107"}]}
+    - use: closeUp
+      name: view
+      things:
+        - {image: 6_box#box, at: [0, 0]}
+        - {name: own, active: false, at: [2, -1], with: [showChat: {_num: "107"}]}
+)");
+  stage["scene/said"].Show();
+  stage.Run(0.5f);
+  EXPECT_GT(LightnessAt("scene/said"), 0.7f) << "a bubble over the scene reads";
+  stage["scene/view"].Show();
+  stage["scene/view/own"].Show();
+  stage.Run(0.5f);
+  ASSERT_TRUE(Sees("scene/said"));
+  EXPECT_LT(LightnessAt("scene/said"), 0.5f) << "the scene's bubble lies under the close-up";
+  EXPECT_GT(LightnessAt("scene/view/own"), 0.7f) << "the close-up's own bubble reads over it";
+  stage["scene/view"].Hide();
+  stage.Run(0.1f);
+  EXPECT_GT(LightnessAt("scene/said"), 0.7f);
 }
 
 }  // namespace
