@@ -7,6 +7,7 @@ namespace {
 using testing_support::Playing;
 using namespace engine;
 using state::Game;
+using std::string_literals::operator""s;
 
 struct ScreenLayout : Playing {
   /// The box that a picture or a button takes on the canvas, in design pixels.
@@ -62,6 +63,28 @@ TEST_F(ScreenLayout, AMessageStandsClearOfTheAnswersAndGoesBackWhenTheyClose) {
   Game().ShowPopup("a message alone");
   stage.Run(0.2f);
   EXPECT_FLOAT_EQ(message.Position().y, home);
+}
+
+TEST_F(ScreenLayout, APanelsKnobNeverStandsOverAnIconOfTheGame) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+)");
+  ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/menuIcon"); }, 2));
+  for (const char* panel : {"achievement", "setting", "save", "menu"}) {
+    SCOPED_TRACE(panel);
+    stage["Canvas/"s + panel].Show();
+    stage.Run(0.3f);
+    const Box knob = BoxOf(stage["Canvas/"s + panel + "/close"], {100, 100});
+    for (const char* icon : {"menuIcon", "bagIcon", "headIcon/boy", "headIcon/dog"}) {
+      const Object& shown = stage["Canvas/"s + icon];
+      EXPECT_FALSE(shown.IsActive() && Overlap(knob, BoxOf(shown, {110, 110}))) << icon;
+    }
+    stage["Canvas/"s + panel].Hide();
+    stage.Run(0.3f);
+  }
 }
 
 }  // namespace
