@@ -1,5 +1,6 @@
 // The picture bubbles.
 
+#include "engine/graphics/box.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
@@ -69,6 +70,43 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
       EXPECT_NEAR(height, rich ? 0.3f * lines + 0.35f : (lines == 3 ? 1.2f : 0.65f), 0.01f);
     }
   }
+}
+
+TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
+  StartIn(R"yaml(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}
+    - {name: alone, active: false, at: [5, 1.8], with: [showChat: {_num: "107"}]}
+)yaml");
+  const auto box = [&](const std::string& bubble) {
+    const Object& bg = stage["scene/" + bubble].Child(0).Child(0).Child("bg");
+    const Box drawn = bg.Get<SpriteRenderer>().Bounds().value();
+    return Box{Vec2(bg.Position()) + drawn.min, Vec2(bg.Position()) + drawn.max};
+  };
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  stage["scene/alone"].Show();
+  stage["scene/gull1"].Show();
+  stage.Run(0.5f);
+  const float alone = box("alone").min.y;
+  EXPECT_NEAR(box("gull1").min.y, alone, 0.01f) << "a bubble with none in its way stays by its speaker";
+  stage["scene/gull2"].Show();
+  stage["scene/gull3"].Show();
+  stage.Run(0.5f);
+  for (const auto& [a, b] :
+       {std::pair{"gull1", "gull2"}, std::pair{"gull2", "gull3"}, std::pair{"gull1", "gull3"}}) {
+    EXPECT_FALSE(overlap(box(a), box(b))) << a << " and " << b;
+  }
+  EXPECT_LT(box("gull3").max.y, 5.4f) << "all are still on the screen";
+  stage.Run(4);
+  stage["scene/gull2"].Show();
+  stage.Run(0.5f);
+  EXPECT_NEAR(box("gull2").min.y, alone, 0.01f) << "once the others have gone, it speaks from its own place";
 }
 
 }  // namespace
