@@ -46,6 +46,9 @@ class Hands {
                         const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
+  /// Whether the thing itself must be drawn to be pressed or held; a pad works an on-screen button of a game
+  /// by its own stick and buttons, whose glyphs the game shows in the button's place.
+  virtual bool NeedsToSee(const Object&) const { return true; }
   /// Uses the hint icon that shows over a spot.
   virtual void UseHint(Object& hint) = 0;
   /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.

@@ -84,6 +84,8 @@ class Pad : public Hands {
     testing_support::Perform(Stage(), {event::PadButton{kA, false}});
   }
 
+  bool NeedsToSee(const Object& thing) const override { return !StickFor(thing) && !IsGameButton(thing); }
+
   void UseHint(Object& hint) override {
     for (int push = 0; push < kMostPushes; ++push) {
       if (IsHighlighted(hint)) return Tap(kA);
