@@ -245,6 +245,9 @@ TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   Do(fmt::format("door{}", real_door));
   EXPECT_EQ(Cell(167), 1);
   EXPECT_EQ(Cell(231), 2) << "the torch is left in its bracket";
+  // Found, the real door is the way on to the games cabinet.
+  player.Use(fmt::format("door{}", real_door));
+  player.ArriveIn("56");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PavilionPlayed,

@@ -49,6 +49,10 @@ class Hands {
   /// Whether the thing itself must be drawn to be pressed or held; a pad works an on-screen button of a game
   /// by its own stick and buttons, whose glyphs the game shows in the button's place.
   virtual bool NeedsToSee(const Object&) const { return true; }
+  /// Drives a car of an action game one way at full speed, until told another; a zero way lets go. A
+  /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
+  /// pad leans its stick.
+  virtual void Steer(Object& wheel, Vec2 way) = 0;
   /// Uses the hint icon that shows over a spot.
   virtual void UseHint(Object& hint) = 0;
   /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.

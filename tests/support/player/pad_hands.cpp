@@ -29,12 +29,21 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
-    if (StickFor(thing) || IsGameButton(thing)) return Hold(thing, 0);
+    if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
+      return Flick(stick->first, stick->second);
+    }
+    if (IsGameButton(thing)) return Hold(thing, 0);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
 
   void Choose(Object& thing) override {
+    if (const Object* marker = MarkerOver(thing)) {
+      for (int push = 0; push < kMostPushes && !IsMarked(thing, *marker); ++push) Push(PadAxis::kLeftX, 1);
+      if (IsMarked(thing, *marker)) return;
+      Lost(fmt::format("the pad cannot bring the marker over \"{}\"", thing.Name()));
+    }
     bool stuck = false;
     for (int push = 0; push < kMostPushes; ++push) {
       if (IsHighlighted(thing)) return;
@@ -47,6 +56,12 @@ class Pad : public Hands {
       Push(across ? PadAxis::kLeftX : PadAxis::kLeftY, (across ? way.x : way.y) > 0 ? 1.f : -1.f);
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
+    }
+    // A highlight that steps through its parts in an order of its own, not by where they lie: on through
+    // them all, one way round.
+    for (int push = 0; push < kMostPushes; ++push) {
+      if (IsHighlighted(thing)) return;
+      Push(PadAxis::kLeftX, 1);
     }
     Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
@@ -74,8 +89,9 @@ class Pad : public Hands {
 
   void Hold(Object& thing, float seconds) override {
     if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
       testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
-      Stage().Run(seconds);
+      Stage().Run(std::max(seconds, 2 * kFixedStep));
       testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
       return;
     }
@@ -107,6 +123,12 @@ class Pad : public Hands {
                              {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   }
 
+  void Steer(Object&, Vec2 way) override {
+    const Vec2 stick = glm::length(way) > 0 ? glm::normalize(way) : Vec2(0);
+    testing_support::Perform(
+        Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
+  }
+
   void Close(Object&) override { Tap(kB); }
 
   void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
@@ -129,17 +151,74 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
-  /// An action game's arrow buttons stand for the stick, with a pad in hand.
+  /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
+  /// so do the arrow keys of a machine in a close-up, and a timed prompt that shows a way of the stick.
   static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
     const std::string picture = PictureOf(thing);
-    if (picture == "controls#left") return std::pair{PadAxis::kLeftX, -1.f};
-    if (picture == "controls#right") return std::pair{PadAxis::kLeftX, 1.f};
-    return std::nullopt;
+    if (picture == "controls#left" || picture == "controls#right") {
+      const float turn = thing.LocalAngle() * 3.14159265f / 180;
+      const float along = picture == "controls#left" ? -1.f : 1.f;
+      const Vec2 way(along * std::cos(turn), along * std::sin(turn));
+      if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
+      return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
+    }
+    const std::string& name = thing.Name();
+    if (name == "left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (name == "right") return std::pair{PadAxis::kLeftX, 1.f};
+    if (name == "up") return std::pair{PadAxis::kLeftY, 1.f};
+    if (name == "down") return std::pair{PadAxis::kLeftY, -1.f};
+    return PromptedStick(thing);
   }
-  /// And its other buttons for A.
+  static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
+    std::optional<std::pair<PadAxis, float>> stick;
+    const_cast<Object&>(thing).Walk([&](Object& part) {
+      if (!part.IsActive()) return;
+      const std::string picture = PictureOf(part);
+      if (picture == "UI/clickButton#rockerLeft") stick = std::pair{PadAxis::kLeftX, -1.f};
+      if (picture == "UI/clickButton#rockerRight") stick = std::pair{PadAxis::kLeftX, 1.f};
+      if (picture == "UI/clickButton#rockerUp") stick = std::pair{PadAxis::kLeftY, 1.f};
+      if (picture == "UI/clickButton#rockerDown") stick = std::pair{PadAxis::kLeftY, -1.f};
+    });
+    return stick;
+  }
+  /// And their buttons that fire or go for A.
   static bool IsGameButton(const Object& thing) {
     const std::string picture = PictureOf(thing);
-    return picture == "controls#shot" || picture == "controls#jump";
+    return picture == "controls#shot" || picture == "controls#jump" || thing.Name() == "ok" ||
+           thing.Name() == "shot";
+  }
+
+  /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
+  void BringUp(const Object& arrow) {
+    // Only a dial's arrows are held that way; a game's buttons give way to the pad's glyphs instead.
+    const Object* holder = const_cast<Object&>(arrow).TryParent();
+    const Object* dial = holder && holder->Name().starts_with("arrow") ? holder->TryParent() : nullptr;
+    for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
+      Push(PadAxis::kLeftX, 1);
+  }
+
+  /// A close-up whose parts are chosen by a marker drawn over the chosen one, rather than by a highlight
+  /// around it: the marker, if the thing's close-up has one.
+  static const Object* MarkerOver(const Object& thing) {
+    if (NearestHighlight(thing)) return nullptr;
+    const Object* marker = nullptr;
+    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !marker;
+         level = level->TryParent()) {
+      level->Walk([&](Object& candidate) {
+        if (!marker && candidate.IsActive() && PictureOf(candidate).ends_with("#marker")) marker = &candidate;
+      });
+    }
+    return marker;
+  }
+
+  /// Whether the marker is over the thing: of it and the things beside it, the thing is nearest.
+  static bool IsMarked(const Object& thing, const Object& marker) {
+    const Vec2 at = ScreenPointOf(marker);
+    const float distance = glm::distance(ScreenPointOf(thing), at);
+    for (const Object& other : thing.Parent().Children()) {
+      if (glm::distance(ScreenPointOf(other), at) < distance) return false;
+    }
+    return true;
   }
 
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.
@@ -161,6 +240,15 @@ class Pad : public Hands {
     Stage().Run(0.1f);
     testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
     Stage().Run(0.3f);
+  }
+
+  /// A machine's key is one quick flick: the stick held longer repeats it. What it sets going is left to run,
+  /// as after a press of the key.
+  void Flick(PadAxis axis, float value) {
+    testing_support::Perform(Stage(), {event::PadMove{axis, value}});
+    Stage().Run(0.05f);
+    testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
+    Stage().Frames(2);
   }
 };
 

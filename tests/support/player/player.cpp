@@ -73,6 +73,19 @@ void Player::WaitUntilFree(float seconds) {
 void Player::ArriveIn(std::string_view scene, float seconds) {
   WaitFor(
       fmt::format("scene \"{}\"", scene), [&] { return state::SceneName() == scene && IsFree(); }, seconds);
+  if (breaks_in_every_scene_ && scenes_broken_in_.insert(std::string(scene)).second) {
+    // Long enough for the game to have kept its own save of the scene, which the title continues from.
+    Wait(kAutosaveWait);
+    SaveInSlot(kBreakSlot);
+    LeaveToTitle();
+    Quit();
+    Launch();
+    ContinueGame();
+    ArriveIn(scene, seconds);
+    Snap(fmt::format("continued in {}", scene));
+    LoadSlot(kBreakSlot);
+    ArriveIn(scene, seconds);
+  }
 }
 
 // The program and the title.
@@ -149,6 +162,8 @@ void Player::Hold(std::string_view path, float seconds) {
   hands_->Hold(thing, seconds);
 }
 
+void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;
@@ -160,7 +175,7 @@ void Player::Use(std::string_view spot) {
   Wait(0.3f);
   WaitFor("the game to go on", [&] {
     return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
-           ShowsGameControls() || state::SceneName() == "load";
+           ShowsGameControls() || ShowsPrompt() || state::SceneName() == "load";
   });
 }
 
@@ -223,6 +238,12 @@ void Player::TurnBagPage(int way) {
   Wait(0.3f);
 }
 
+void Player::TurnPage(std::string_view page, int way) {
+  int tries = 0;
+  // One press or one push turns one sheet.
+  hands_->TurnPage(Thing(page), way, [&] { return tries++ > 0; });
+}
+
 void Player::Answer(int number) {
   WaitFor("the answers", [&] { return Sees("Canvas/option"); });
   Press(fmt::format("Canvas/option/{}", number));
@@ -263,8 +284,8 @@ void Player::SwitchToBoy() {
   WaitUntilFree();
 }
 
-void Player::Close(std::string_view panel) {
-  hands_->Close(Thing(fmt::format("{}/close", panel)));
+void Player::Close(std::string_view panel, std::string_view button) {
+  hands_->Close(Thing(fmt::format("{}/{}", panel, button)));
   WaitFor(
       fmt::format("\"{}\" to close", panel), [&] { return !Sees(panel); }, 5);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ class Player {
   void WaitUntilFree(float seconds = 30);
   /// Until the scene has come and the characters are free in it.
   void ArriveIn(std::string_view scene, float seconds = 60);
+  /// From now on, the first time that the player arrives in each scene, they save in slot 1, leave for the
+  /// title, quit, start the program again, continue, and load slot 1 from the menu, to play on from what
+  /// the saves brought back.
+  void BreakInEveryScene() { breaks_in_every_scene_ = true; }
 
   // The program and the title.
 
@@ -73,10 +78,13 @@ class Player {
   void Press(std::string_view path);
   /// Keeps it pressed for a while, and lets go.
   void Hold(std::string_view path, float seconds);
+  /// Drives one way at full speed until told another; a zero way lets go. `wheel` is the steering wheel
+  /// that a phone draws.
+  void Steer(std::string_view wheel, Vec2 way);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
-  /// control back or asks for something, such as a close-up to work or a game to play.
+  /// control back or asks for something, such as a close-up to work, a game to play or a prompt to answer.
   void Use(std::string_view spot);
   /// Only walks up and presses the hint, and does not wait for what follows.
   void StartUsing(std::string_view spot);
@@ -85,6 +93,9 @@ class Player {
   void OpenBag();
   /// Turns the open bag to the next page (1) or the one before (-1).
   void TurnBagPage(int way);
+  /// Turns a page of a book in a close-up one way (1 for on, -1 for back), by the edge of the page that
+  /// `page` is.
+  void TurnPage(std::string_view page, int way);
   /// Chooses one of the answers offered, counting from 0.
   void Answer(int number);
   /// Sets a lock's dials to a number, one digit to a dial. `lock` holds the dials, each with its face "pic1",
@@ -93,8 +104,9 @@ class Player {
   void SwitchToDog();
   void SwitchToBoy();
 
-  /// Closes a panel of the interface, such as "Canvas/setting".
-  void Close(std::string_view panel);
+  /// Closes a panel of the interface, such as "Canvas/setting", or a close-up, by its `button` (a path
+  /// from the panel).
+  void Close(std::string_view panel, std::string_view button = "close");
   /// Sets the music ("bgm") or the sound effects ("sound") in the settings, in percent.
   void SetVolume(std::string_view row, int percent);
 
@@ -127,6 +139,12 @@ class Player {
   void OpenSlots(std::string_view entry, int slot);
   void WaitForTitle();
 
+  static constexpr int kBreakSlot = 1;
+  /// More than the game waits between its own saves.
+  static constexpr float kAutosaveWait = 10.5f;
+
+  bool breaks_in_every_scene_ = false;
+  std::set<std::string> scenes_broken_in_;
   std::unique_ptr<Hands> hands_;
   std::unique_ptr<testing_support::Stage> stage_;
   int pictures_ = 0;

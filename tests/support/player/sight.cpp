@@ -82,6 +82,14 @@ bool ShowsGameControls() {
   return shown;
 }
 
+bool ShowsPrompt() {
+  bool shown = false;
+  SceneRoot().Walk([&](Object& thing) {
+    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("UI/clickButton#")) shown = true;
+  });
+  return shown;
+}
+
 bool IsScreenCovered() {
   const Object* mask = Look("Main Camera/blackMask");
   return mask && mask->IsActive() && mask->Get<SpriteRenderer>().color.a > 0.05f;

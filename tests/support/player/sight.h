@@ -31,6 +31,8 @@ bool IsHighlighted(const Object& thing);
 
 /// Whether an action game shows its buttons, ready to be played.
 bool ShowsGameControls();
+/// Whether a timed prompt asks for an answer.
+bool ShowsPrompt();
 
 /// Whether the screen is dark between scenes, or still fading in or out.
 bool IsScreenCovered();
