@@ -131,12 +131,14 @@ TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) 
   floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
   arrivals: [[-1, -3.9]]
   children:
-    - {name: said, active: false, at: [-7, 2], with: [showChat: {_num: "107"}]}
+    - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
     - use: closeUp
       name: view
       things:
-        - {image: 6_box#box, at: [0, 0]}
+        - {image: "UI/closeUp#knob", at: [6, 3]}
         - {name: own, active: false, at: [2, -1], with: [showChat: {_num: "107"}]}
+        - {name: remark, active: false, with: [Say: {lines: ["107"]}]}
+    - {name: aside, active: false, with: [Say: {lines: ["107"]}]}
 )");
   stage["scene/said"].Show();
   stage.Run(0.5f);
@@ -147,6 +149,15 @@ TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) 
   ASSERT_TRUE(Sees("scene/said"));
   EXPECT_LT(LightnessAt("scene/said"), 0.5f) << "the scene's bubble lies under the close-up";
   EXPECT_GT(LightnessAt("scene/view/own"), 0.7f) << "the close-up's own bubble reads over it";
+
+  // The one bubble of the scene's conversation follows where its lines were given.
+  stage["scene/view/remark"].Show();
+  stage.Run(0.5f);
+  EXPECT_GT(LightnessAt("scene/conversation/bubble"), 0.7f) << "a remark on the close-up reads over it";
+  stage["scene/aside"].Show();
+  stage.Run(0.5f);
+  EXPECT_LT(LightnessAt("scene/conversation/bubble"), 0.6f) << "the scene's own line goes under it";
+
   stage["scene/view"].Hide();
   stage.Run(0.1f);
   EXPECT_GT(LightnessAt("scene/said"), 0.7f);

@@ -17,6 +17,8 @@ struct showChat : Component {
   FIELDS(_num, _onPlayer, _position)
 
   std::string _text;
+  /// Set for a line that was given from within a close-up, which then reads over the close-up.
+  bool from_close_up = false;
   /// The text as it is laid out.
   std::string _textLength;
 
