@@ -116,11 +116,21 @@ namespace {
 struct BubblesAndCloseUps : testing_support::Playing {
   /// How light the screen is at the middle of a bubble's text, 0 to 1.
   float LightnessAt(const std::string& bubble) {
+    return LightnessAt(Vec2(stage[bubble].Child(0).Child(0).Child("bg").Position()));
+  }
+  static float LightnessAt(Vec2 world) {
     const Picture picture = Snapshot();
-    const Object& body = stage[bubble].Child(0).Child(0);
-    const Size point = CurrentView().ToScreen(Vec2(body.Child("bg").Position()));
+    const Size point = CurrentView().ToScreen(world);
     const Vec3 seen = picture.At(point.x, picture.size.y - 1 - point.y);
     return (seen.r + seen.g + seen.b) / 3;
+  }
+  /// How light the arrow over the boy is drawn, just after it is shown.
+  float ArrowLightness() {
+    Object& arrow = *state::Game()._boyArrow;
+    arrow.Hide();
+    arrow.Show();
+    stage.Run(0.3f);
+    return LightnessAt(Vec2(arrow.Child("arrow").Position()));
   }
 };
 
@@ -143,12 +153,14 @@ TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) 
   stage["scene/said"].Show();
   stage.Run(0.5f);
   EXPECT_GT(LightnessAt("scene/said"), 0.7f) << "a bubble over the scene reads";
+  const float arrow = ArrowLightness();
   stage["scene/view"].Show();
   stage["scene/view/own"].Show();
   stage.Run(0.5f);
   ASSERT_TRUE(Sees("scene/said"));
   EXPECT_LT(LightnessAt("scene/said"), 0.5f) << "the scene's bubble lies under the close-up";
   EXPECT_GT(LightnessAt("scene/view/own"), 0.7f) << "the close-up's own bubble reads over it";
+  EXPECT_LT(ArrowLightness(), 0.6f * arrow) << "the arrow over the boy lies under it too, whatever his order";
 
   // The one bubble of the scene's conversation follows where its lines were given.
   stage["scene/view/remark"].Show();

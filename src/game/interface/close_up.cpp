@@ -37,6 +37,8 @@ struct behindCloseUp : Component, DrawGroup {
     } else {
       context.Sort(Layer::kCloseUp, kUnderVeil + order);
     }
+    // Drawn as one, whatever orders its parts are given: a character sorts all below it by its feet.
+    context.flat = true;
   }
 };
 
