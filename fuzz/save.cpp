@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The delimited form has no escapes, so only texts without its marks can come back unchanged.
     const SaveValues values = StringToDictionary(bytes);
     const bool plain = std::ranges::none_of(values.Entries(), [](const auto& entry) {
-      return entry.first.find('#') != std::string::npos || entry.second.find('#') != std::string::npos;
+      return (entry.first + entry.second).find_first_of("#_;") != std::string::npos;
     });
     if (plain && StringToDictionary(DictionaryToString(values)).Entries() != values.Entries()) std::abort();
   } catch (const DamagedSave&) {
