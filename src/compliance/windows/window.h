@@ -56,6 +56,9 @@ struct NamedWindow : AntiWindow {
 /// Puts a text into a label that scrolls, and shows its beginning.
 inline void ShowFromTop(Label& label, ScrollView& view, std::string text) {
   label.text = std::move(text);
+  // Paragraphs read from the left; a single line would look lost there on so wide a board.
+  label.align = Align::kLeft;
+  if (label.Lines().size() == 1) label.align = Align::kCenter;
   view.ScrollToTop();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/text/font_module.h"
 #include "framework/windows/window_manager.h"
 #include "game/director/game_director.h"
+#include "game/stagecraft/fades.h"
 #include "game/state/controls.h"
 
 namespace director {
@@ -124,6 +125,8 @@ void GameDirector::LoginFail(const std::string& reason) {
                            game._array_UI.First("loginFailedBackups"), store.BackupFolderPath());
   framework::UseLanguageFont(label, game.Language());
   login_failure->Show();
+  // The screen is still dark from the start, and the title that would have lifted it never comes.
+  stagecraft::FadeFromBlack();
 }
 
 Routine GameDirector::_IE_CheckAnti() {

@@ -26,7 +26,11 @@ struct s76_brickCode : Component {
 /// Watches the bricks that are pressed. Showing it anew starts the sequence again.
 struct s77_brickManager : Component {
   Link _correctShow;
-  FIELDS(_correctShow)
+  /// Shown when ten bricks are in and they are the wrong ten, so that they can pop out again.
+  Link _wrongShow;
+  /// The bricks, whose child "in" is shown while each is pushed in.
+  std::vector<Link> _bricks;
+  FIELDS(_correctShow, _wrongShow, _bricks)
 
   /// The digits pressed so far, and those expected: none while no pair is drawn.
   std::vector<std::string> _number, _password;
@@ -41,6 +45,11 @@ struct s77_brickManager : Component {
     Start(&s77_brickManager::_IE);
   }
 
+  /// The wall that is left half pressed comes back with every brick out, as the sequence does.
+  void OnDeactivate() override {
+    for (const Link& brick : _bricks) brick->Child("in").Hide();
+  }
+
   void Expect(int number) {
     for (const char digit : std::to_string(number)) _password.emplace_back(1, digit);
   }
@@ -52,7 +61,14 @@ struct s77_brickManager : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(0.1f);
-      if (_number.size() == kBricks && _number == _password) _correctShow->Show();
+      if (_number.size() != kBricks) continue;
+      if (_number == _password) {
+        _correctShow->Show();
+      } else {
+        // A wrong ten would otherwise hold the wall shut until the scene was left.
+        _number.clear();
+        if (_wrongShow) _wrongShow->Show();
+      }
     }
   }
 };

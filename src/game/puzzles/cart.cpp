@@ -27,12 +27,22 @@ struct s60_cartMove : Puzzle {
 
   void OnOpen() override {
     _canMove = true;
+    if (GameManager::_instance()) hold_ = Game()._boy->Position().x - _cart->Position().x;
     _button->SetShown(!GameManager::_instance() || Game()._controlType < kPad);
     Start(&s60_cartMove::_IE_move);
   }
 
   // However it is put away, the cart and the boy are left standing.
   void OnDeactivate() override { _cartStop(); }
+
+  // The boy's own drag would slow him between two steps of the cart and leave him behind, so he keeps the
+  // distance at which he took hold.
+  void OnFrame() override {
+    Puzzle::OnFrame();
+    if (!GameManager::_instance() || _cart->Get<Body>().velocity == Vec2(0)) return;
+    Object& boy = *Game()._boy;
+    boy.MoveTo({_cart->Position().x + hold_, boy.Position().y});
+  }
 
   void OnPad() override {
     if (!_canMove) return;
@@ -81,6 +91,9 @@ struct s60_cartMove : Puzzle {
   }
 
  private:
+  /// Where the boy holds the cart, from its middle.
+  float hold_ = 0;
+
   /// The boy takes hold from the side that he is going to.
   static void TurnTheBoy(std::initializer_list<std::string_view> from, std::string_view to) {
     Animator& boy = Game()._boy->Get<Animator>();

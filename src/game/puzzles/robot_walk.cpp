@@ -1,6 +1,7 @@
 // The remote control that walks the lamp room's robot along his gantry.
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "game/puzzles/button.h"
 
@@ -49,12 +50,16 @@ struct s90_remotesControl : Puzzle {
   }
 };
 
-/// "left" or "right": the robot walks for as long as it is held.
+/// "left" or "right": the robot walks for as long as it is held. It clicks with its own audio source, if it
+/// has one.
 struct s90_remotesButtonControl : ButtonOf<s90_remotesControl> {
   s90_remotesButtonControl() : ButtonOf(Look::Skin()) {}
 
   bool Accepts() const override { return Manager()._canClick; }
-  void OnPress() override { HoldWay(Manager()._goLeft, Manager()._goRight, true); }
+  void OnPress() override {
+    if (Self().TryGet<AudioSource>()) PlaySound(Self());
+    HoldWay(Manager()._goLeft, Manager()._goRight, true);
+  }
   void OnRelease() override { HoldWay(Manager()._goLeft, Manager()._goRight, false); }
 };
 

@@ -39,6 +39,11 @@ struct mirror : Component {
     animator.SetEnabled(true);
     copy->Get<Animator>().SetEnabled(true);
 
+    // A reflection belongs to its mirror: it must not move to the part of the world that outlives the scene,
+    // as the characters themselves do, or each visit would leave two more behind, unmasked.
+    for (Component& component : copy->Components()) {
+      if (component.Type().name == "dontDestroyOnLoad") component.SetEnabled(false);
+    }
     // A reflection touches nothing, and has no hints or arrows of its own.
     copy->Get<CircleCollider>().SetEnabled(false);
     copy->Child("other").Hide();

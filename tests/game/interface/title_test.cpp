@@ -95,6 +95,11 @@ TEST_P(TitleOnDesktop, QuitWindowCancelsAndQuits) {
   EXPECT_FALSE(player.Sees(kQuitWindow));
   EXPECT_FALSE(engine::App().IsQuitRequested());
 
+  // Its knob, or the pad's B, closes it too.
+  player.Press("scene/title/buttons/quit");
+  player.Close(kQuitWindow);
+  EXPECT_FALSE(engine::App().IsQuitRequested());
+
   player.Press("scene/title/buttons/quit");
   player.Press(fmt::format("{}/confirm", kQuitWindow));
   player.Wait(0.2f);

@@ -120,8 +120,36 @@ TEST_F(Orders, BricksOpenOnlyToTheDrawnPair) {
   EXPECT_FALSE(opens("1254896073"));
   ShowAnew("slide");
   const std::string pair = std::to_string(Game()._save_scene[236]) + std::to_string(Game()._save_scene[237]);
-  EXPECT_FALSE(opens("0123456789" + pair));
+  EXPECT_FALSE(opens("0123456789"));
   EXPECT_TRUE(opens(pair));
+}
+
+TEST_F(Orders, AWrongTenOfBricksPopsOutAndTheWallCanBeTriedAgain) {
+  Open(R"(
+- {name: slide, active: false, with: [s76_brickCode]}
+- name: wall
+  active: false
+  with: [s77_brickManager: {_correctShow: /right, _wrongShow: /wrong, _bricks: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]}]
+  children: [{each: {n: 0..9}, name: $n, children: [{name: in, active: false, with: [s77_brick: {_manager: /wall}]}]}]
+)");
+  ShowAnew("slide");
+  ShowAnew("wall");
+  const auto press = [&](const std::string& digits) {
+    for (const char digit : digits) ShowAnew(std::string("wall/") + digit + "/in");
+  };
+  const std::string pair = std::to_string(Game()._save_scene[236]) + std::to_string(Game()._save_scene[237]);
+  press("0123456789");
+  EXPECT_TRUE(Sees("wrong") && !Sees("right"));
+
+  // The scene pops the bricks out; the same visit of the wall takes the right ten.
+  for (Object& brick : stage["wall"].Children()) brick.Child(0).Hide();
+  press(pair);
+  EXPECT_TRUE(Sees("right"));
+
+  // Leaving the wall half pressed leaves no brick in.
+  stage["wall/3/in"].Show();
+  stage["wall"].Hide();
+  EXPECT_FALSE(Sees("wall/3/in"));
 }
 
 }  // namespace

@@ -142,6 +142,28 @@ TEST_F(SmallScenes, ASnakeInNoHoleGoesBackToTheFirstToBeCaughtThere) {
   EXPECT_TRUE(Sees("right"));
 }
 
+TEST_F(SmallScenes, TwoLidsGoOnAnyTwoHolesAndComeOffAgain) {
+  Open(R"(
+- {name: holes, children: [{each: {n: 1..3}, name: $n, with: [LidOnHole: {hole: $n, noneLeft: /wrong, moved: /right}]}]}
+)");
+  const auto press = [&](const std::string& hole) {
+    stage["holes/" + hole].Tell<PointerListener>(
+        [](PointerListener& listener) { listener.OnPointerDown({}); });
+  };
+  press("1");
+  press("3");
+  EXPECT_EQ(Game()._save_scene[251], 1);
+  EXPECT_EQ(Game()._save_scene[253], 1);
+  EXPECT_TRUE(Sees("right"));
+  press("2");
+  EXPECT_EQ(Game()._save_scene[252], 0) << "there are only two lids";
+  EXPECT_TRUE(Sees("wrong"));
+  press("1");
+  press("2");
+  EXPECT_EQ(Game()._save_scene[251], 0);
+  EXPECT_EQ(Game()._save_scene[252], 1) << "a lid taken off goes on another hole";
+}
+
 const char* const kFortune = R"(
 - {each: {n: [gold, truth], x: [-2, 2]}, name: $n, at: [$x, 0]}
 - name: machine

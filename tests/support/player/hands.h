@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "support/engine/stage.h"
@@ -34,8 +37,19 @@ class Hands {
   /// Moves the knob of a slider along its track, to a fraction of the way from the left; `row` is the
   /// slider's row of its panel.
   virtual void Slide(Object& row, Object& knob, Object& track, float fraction) = 0;
+  /// Turns a page of the bag one way (1 for on, -1 for back), until `turned` holds. A pointer presses the
+  /// page's arrow; a pad pushes the stick past the edge of the page.
+  virtual void TurnPage(Object& arrow, int way, const std::function<bool()>& turned) = 0;
+  /// Turns one of a lock's `dials` until `reads_right` holds. A pointer presses the dial's `arrow`; a pad
+  /// brings the choice to the dial, whose arrows then show, and pushes the stick across.
+  virtual void TurnDial(const std::vector<Object*>& dials, int dial, Object& arrow,
+                        const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
+  /// Drives a car of an action game one way at full speed, until told another; a zero way lets go. A
+  /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
+  /// pad leans its stick.
+  virtual void Steer(Object& wheel, Vec2 way) = 0;
   /// Uses the hint icon that shows over a spot.
   virtual void UseHint(Object& hint) = 0;
   /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.
@@ -46,13 +60,22 @@ class Hands {
   /// Takes control of the other character, whose head icon this is.
   virtual void SwitchTo(Object& head_icon) = 0;
 
-  void Attach(testing_support::Stage& stage) { stage_ = &stage; }
+  /// `lost` reports a step that these hands cannot do, and does not return.
+  void Attach(testing_support::Stage& stage, std::function<void(const std::string&)> lost) {
+    stage_ = &stage;
+    lost_ = std::move(lost);
+  }
 
  protected:
   testing_support::Stage& Stage() const { return *stage_; }
+  [[noreturn]] void Lost(const std::string& what) const {
+    if (lost_) lost_(what);
+    throw std::runtime_error(what);
+  }
 
  private:
   testing_support::Stage* stage_ = nullptr;
+  std::function<void(const std::string&)> lost_;
 };
 
 std::unique_ptr<Hands> MakeMouse();

@@ -2,7 +2,9 @@
 // is highlighted, cycles the hint icons with the right bumper, and opens the bag, the menu and the other
 // character with its own buttons.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
@@ -27,11 +29,21 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
+    if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
+      return Flick(stick->first, stick->second);
+    }
+    if (IsGameButton(thing)) return Hold(thing, 0);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
 
   void Choose(Object& thing) override {
+    if (const Object* marker = MarkerOver(thing)) {
+      for (int push = 0; push < kMostPushes && !IsMarked(thing, *marker); ++push) Push(PadAxis::kLeftX, 1);
+      if (IsMarked(thing, *marker)) return;
+      Lost(fmt::format("the pad cannot bring the marker over \"{}\"", thing.Name()));
+    }
     bool stuck = false;
     for (int push = 0; push < kMostPushes; ++push) {
       if (IsHighlighted(thing)) return;
@@ -45,12 +57,46 @@ class Pad : public Hands {
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
     }
-    throw std::runtime_error(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
+    // A highlight that steps through its parts in an order of its own, not by where they lie: on through
+    // them all, one way round.
+    for (int push = 0; push < kMostPushes; ++push) {
+      if (IsHighlighted(thing)) return;
+      Push(PadAxis::kLeftX, 1);
+    }
+    Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
 
-  void Hold(Object&, float seconds) override {
+  void TurnDial(const std::vector<Object*>& dials, int dial, Object&,
+                const std::function<bool()>& reads_right) override {
+    // Side by side, the stick chooses across and turns up and down; one above another, the other way round.
+    const bool side_by_side =
+        dials.size() < 2 || std::abs(ScreenPointOf(*dials[1]).x - ScreenPointOf(*dials[0]).x) >
+                                std::abs(ScreenPointOf(*dials[1]).y - ScreenPointOf(*dials[0]).y);
+    const auto chosen = [&] {
+      for (size_t i = 0; i < dials.size(); ++i) {
+        if (dials[i]->Child("arrow").IsActive() && i != static_cast<size_t>(dial)) return false;
+      }
+      return dials[dial]->Child("arrow").IsActive();
+    };
+    for (int push = 0; push < kMostPushes && !chosen(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftX : PadAxis::kLeftY, side_by_side ? 1.f : -1.f);
+    }
+    if (!chosen()) Lost(fmt::format("the pad cannot choose dial {}", dial));
+    for (int push = 0; push < kMostPushes && !reads_right(); ++push) {
+      Push(side_by_side ? PadAxis::kLeftY : PadAxis::kLeftX, 1.f);
+    }
+  }
+
+  void Hold(Object& thing, float seconds) override {
+    if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
+      Stage().Run(std::max(seconds, 2 * kFixedStep));
+      testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
+      return;
+    }
     testing_support::Perform(Stage(), {event::PadButton{kA, true}});
-    Stage().Run(seconds);
+    Stage().Run(std::max(seconds, 2 * kFixedStep));
     testing_support::Perform(Stage(), {event::PadButton{kA, false}});
   }
 
@@ -59,8 +105,7 @@ class Pad : public Hands {
       if (IsHighlighted(hint)) return Tap(kA);
       Tap(kRightBumper);
     }
-    throw std::runtime_error(
-        fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
+    Lost(fmt::format("the right bumper never chooses the hint of \"{}\"", hint.Parent().Name()));
   }
 
   void WalkToward(Vec2 world, const std::function<bool()>& there) override {
@@ -76,7 +121,18 @@ class Pad : public Hands {
                              {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   }
 
+  void Steer(Object&, Vec2 way) override {
+    const Vec2 stick = glm::length(way) > 0 ? glm::normalize(way) : Vec2(0);
+    testing_support::Perform(
+        Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
+  }
+
   void Close(Object&) override { Tap(kB); }
+
+  void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
+    for (int push = 0; push < kMostPushes && !turned(); ++push)
+      Push(PadAxis::kLeftX, static_cast<float>(way));
+  }
 
   void Slide(Object& row, Object& knob, Object& track, float fraction) override {
     Choose(row);
@@ -93,6 +149,75 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
+  /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
+  /// so do the arrow keys of a machine in a close-up, and a timed prompt that shows a way of the stick.
+  static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    if (picture == "controls#left" || picture == "controls#right") {
+      const float turn = thing.LocalAngle() * 3.14159265f / 180;
+      const float along = picture == "controls#left" ? -1.f : 1.f;
+      const Vec2 way(along * std::cos(turn), along * std::sin(turn));
+      if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
+      return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
+    }
+    const std::string& name = thing.Name();
+    if (name == "left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (name == "right") return std::pair{PadAxis::kLeftX, 1.f};
+    if (name == "up") return std::pair{PadAxis::kLeftY, 1.f};
+    if (name == "down") return std::pair{PadAxis::kLeftY, -1.f};
+    return PromptedStick(thing);
+  }
+  static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
+    std::optional<std::pair<PadAxis, float>> stick;
+    const_cast<Object&>(thing).Walk([&](Object& part) {
+      if (!part.IsActive()) return;
+      const std::string picture = PictureOf(part);
+      if (picture == "UI/clickButton#rockerLeft") stick = std::pair{PadAxis::kLeftX, -1.f};
+      if (picture == "UI/clickButton#rockerRight") stick = std::pair{PadAxis::kLeftX, 1.f};
+      if (picture == "UI/clickButton#rockerUp") stick = std::pair{PadAxis::kLeftY, 1.f};
+      if (picture == "UI/clickButton#rockerDown") stick = std::pair{PadAxis::kLeftY, -1.f};
+    });
+    return stick;
+  }
+  /// And their buttons that fire or go for A.
+  static bool IsGameButton(const Object& thing) {
+    const std::string picture = PictureOf(thing);
+    return picture == "controls#shot" || picture == "controls#jump" || thing.Name() == "ok" ||
+           thing.Name() == "shot";
+  }
+
+  /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
+  void BringUp(const Object& arrow) {
+    const Object* holder = const_cast<Object&>(arrow).TryParent();
+    const Object* dial = holder ? holder->TryParent() : nullptr;
+    for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
+      Push(PadAxis::kLeftX, 1);
+  }
+
+  /// A close-up whose parts are chosen by a marker drawn over the chosen one, rather than by a highlight
+  /// around it: the marker, if the thing's close-up has one.
+  static const Object* MarkerOver(const Object& thing) {
+    if (NearestHighlight(thing)) return nullptr;
+    const Object* marker = nullptr;
+    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !marker;
+         level = level->TryParent()) {
+      level->Walk([&](Object& candidate) {
+        if (!marker && candidate.IsActive() && PictureOf(candidate).ends_with("#marker")) marker = &candidate;
+      });
+    }
+    return marker;
+  }
+
+  /// Whether the marker is over the thing: of it and the things beside it, the thing is nearest.
+  static bool IsMarked(const Object& thing, const Object& marker) {
+    const Vec2 at = ScreenPointOf(marker);
+    const float distance = glm::distance(ScreenPointOf(thing), at);
+    for (const Object& other : thing.Parent().Children()) {
+      if (glm::distance(ScreenPointOf(other), at) < distance) return false;
+    }
+    return true;
+  }
+
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.
   static bool IsPanelConfirm(const Object& thing) {
     const std::string& panel = thing.Parent().Name();
@@ -112,6 +237,15 @@ class Pad : public Hands {
     Stage().Run(0.1f);
     testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
     Stage().Run(0.3f);
+  }
+
+  /// A machine's key is one quick flick: the stick held longer repeats it. What it sets going is left to run,
+  /// as after a press of the key.
+  void Flick(PadAxis axis, float value) {
+    testing_support::Perform(Stage(), {event::PadMove{axis, value}});
+    Stage().Run(0.05f);
+    testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
+    Stage().Frames(2);
   }
 };
 

@@ -18,12 +18,15 @@ namespace walkthrough {
 
 using namespace engine;
 
-Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed) : hands_(std::move(hands)) {
+Player::Player(std::unique_ptr<Hands> hands, std::uint32_t seed,
+               const std::function<void(Environment&)>& adjust)
+    : hands_(std::move(hands)) {
   stage_ = std::make_unique<testing_support::Stage>([&](Environment& environment) {
     environment.seed = seed;
     hands_->Prepare(environment);
+    if (adjust) adjust(environment);
   });
-  hands_->Attach(*stage_);
+  hands_->Attach(*stage_, [this](const std::string& what) { Lost(what); });
 }
 
 Player::~Player() = default;
@@ -41,7 +44,11 @@ std::string Player::Reads(std::string_view path) {
   return label ? label->text : "";
 }
 
-std::string Player::Text(std::string_view id) { return state::Game()._array_UI.First(id, id); }
+std::string Player::Text(std::string_view id) {
+  std::string text = state::Game()._array_UI.First(id);
+  if (text.empty()) throw std::runtime_error(fmt::format("the interface has no text \"{}\"", id));
+  return text;
+}
 
 Object& Player::Thing(std::string_view path) {
   if (Object* thing = Look(path)) return *thing;
@@ -66,14 +73,31 @@ void Player::WaitUntilFree(float seconds) {
 void Player::ArriveIn(std::string_view scene, float seconds) {
   WaitFor(
       fmt::format("scene \"{}\"", scene), [&] { return state::SceneName() == scene && IsFree(); }, seconds);
+  if (breaks_in_every_scene_ && scenes_broken_in_.insert(std::string(scene)).second) {
+    // Long enough for the game to have kept its own save of the scene, which the title continues from.
+    Wait(kAutosaveWait);
+    SaveInSlot(kBreakSlot);
+    LeaveToTitle();
+    Quit();
+    Launch();
+    ContinueGame();
+    ArriveIn(scene, seconds);
+    Snap(fmt::format("continued in {}", scene));
+    LoadSlot(kBreakSlot);
+    ArriveIn(scene, seconds);
+  }
 }
 
 // The program and the title.
 
 void Player::Launch() {
+  StartProgram();
+  WaitForTitle();
+}
+
+void Player::StartProgram() {
   OpenFirstScene();
   hands_->TakeUp();
-  WaitForTitle();
 }
 
 void Player::WaitForTitle() {
@@ -127,6 +151,17 @@ void Player::Press(std::string_view path) {
   hands_->Press(thing);
 }
 
+void Player::Hold(std::string_view path, float seconds) {
+  Object& thing = Thing(path);
+  WaitFor(
+      fmt::format("\"{}\" to be drawn", path),
+      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+  Wait(0.3f);
+  hands_->Hold(thing, seconds);
+}
+
+void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;
@@ -134,6 +169,15 @@ void Player::WalkTo(Vec2 world) {
 }
 
 void Player::Use(std::string_view spot) {
+  StartUsing(spot);
+  Wait(0.3f);
+  WaitFor("the game to go on", [&] {
+    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
+           ShowsGameControls() || ShowsPrompt() || state::SceneName() == "load";
+  });
+}
+
+void Player::StartUsing(std::string_view spot) {
   const std::string base = fmt::format("scene/{}", spot);
   Object& hint = Thing(base + "/hint");
   WaitUntilFree();
@@ -151,11 +195,6 @@ void Player::Use(std::string_view spot) {
   hands_->UseHint(hint);
   WaitFor(
       fmt::format("the hint of \"{}\" to be taken", spot), [&] { return !hint.IsActive(); }, 5);
-  Wait(0.3f);
-  WaitFor("the game to go on", [&] {
-    return IsFree() || Sees("Canvas/bag") || Sees("Canvas/option") || state::Game()._bigPicOpen ||
-           state::SceneName() == "load";
-  });
 }
 
 void Player::Give(std::string_view spot, int item) {
@@ -180,11 +219,51 @@ void Player::Give(std::string_view spot, int item) {
   Lost(fmt::format("item {} is not in the bag", item));
 }
 
+void Player::OpenBag() {
+  WaitUntilFree();
+  hands_->OpenBag();
+  WaitFor(
+      "the bag", [&] { return Sees("Canvas/bag"); }, 5);
+  Wait(0.3f);
+}
+
+void Player::TurnBagPage(int way) {
+  const Object& first = Thing("Canvas/bag/icons").Child(0);
+  const std::string before = PictureOf(first);
+  const auto turned = [&] { return PictureOf(first) != before; };
+  hands_->TurnPage(Thing(way > 0 ? "Canvas/bag/rightPageButton" : "Canvas/bag/leftPageButton"), way, turned);
+  WaitFor("the page to turn", turned, 3);
+  Wait(0.3f);
+}
+
+void Player::TurnPage(std::string_view page, int way) {
+  int tries = 0;
+  // One press or one push turns one sheet.
+  hands_->TurnPage(Thing(page), way, [&] { return tries++ > 0; });
+}
+
 void Player::Answer(int number) {
   WaitFor("the answers", [&] { return Sees("Canvas/option"); });
   Press(fmt::format("Canvas/option/{}", number));
   WaitFor(
       "the answers to go", [&] { return !Sees("Canvas/option"); }, 5);
+}
+
+void Player::Dial(std::string_view lock, std::string_view digits) {
+  std::vector<Object*> dials;
+  for (Object& dial : Thing(lock).Children()) {
+    if (dial.TryChild("pic1") && dial.TryChild("arrow")) dials.push_back(&dial);
+  }
+  if (dials.size() < digits.size()) Lost(fmt::format("\"{}\" has {} dials", lock, dials.size()));
+  WaitFor(
+      "the lock", [&] { return Sees(lock); }, 5);
+  Wait(0.3f);
+  for (size_t i = 0; i < digits.size(); ++i) {
+    const Object& face = dials[i]->Child("pic1");
+    const auto reads_right = [&] { return PictureOf(face).ends_with(digits[i]); };
+    hands_->TurnDial(dials, static_cast<int>(i), dials[i]->Child("arrow").Child(0), reads_right);
+    if (!reads_right()) Lost(fmt::format("dial {} of \"{}\" never shows {}", i, lock, digits[i]));
+  }
 }
 
 void Player::SwitchToDog() {
@@ -203,8 +282,8 @@ void Player::SwitchToBoy() {
   WaitUntilFree();
 }
 
-void Player::Close(std::string_view panel) {
-  hands_->Close(Thing(fmt::format("{}/close", panel)));
+void Player::Close(std::string_view panel, std::string_view button) {
+  hands_->Close(Thing(fmt::format("{}/{}", panel, button)));
   WaitFor(
       fmt::format("\"{}\" to close", panel), [&] { return !Sees(panel); }, 5);
 }
@@ -224,6 +303,14 @@ void Player::HoldKey(int code, float seconds) {
   testing_support::Perform(*stage_, {event::Key{code, true}});
   stage_->Run(seconds);
   testing_support::Perform(*stage_, {event::Key{code, false}});
+  stage_->Frames(2);
+}
+
+void Player::NudgeStick(Vec2 direction) {
+  testing_support::Perform(
+      *stage_, {event::PadMove{PadAxis::kLeftX, direction.x}, event::PadMove{PadAxis::kLeftY, direction.y}});
+  stage_->Run(0.2f);
+  testing_support::Perform(*stage_, {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   stage_->Frames(2);
 }
 

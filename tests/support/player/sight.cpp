@@ -15,18 +15,24 @@ namespace {
 /// Closer than this on the screen counts as the same place.
 constexpr float kSamePlace = 6;
 
-std::string PictureOf(const Object& thing) {
-  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
-  return renderer ? renderer->sprite.Name() : "";
-}
-
 /// The pictures that mark a choice: the plates' glow, the slots' frame, and the rings of hints and cells.
 bool IsHighlightPicture(const Object& thing) {
   const std::string picture = PictureOf(thing);
   return picture.find("ighlight") != std::string::npos || picture.ends_with("#ring");
 }
 
+/// Whether something outside `scope` lies over the thing: what a press there would reach belongs elsewhere.
+bool IsCovered(const Object& thing, const Object& scope) {
+  const Object* top = PickInterfaceAt(LocalToScreen(thing));
+  return top && !top->IsWithin(scope);
+}
+
 }  // namespace
+
+std::string PictureOf(const Object& thing) {
+  const SpriteRenderer* renderer = thing.TryGet<SpriteRenderer>();
+  return renderer ? renderer->sprite.Name() : "";
+}
 
 Object* Look(std::string_view path) {
   if (Object* found = SceneRoot().TryChild(path)) return found;
@@ -49,6 +55,8 @@ Object* NearestHighlight(const Object& thing) {
     float best = std::numeric_limits<float>::max();
     level->Walk([&](Object& candidate) {
       if (!candidate.IsActive() || !IsHighlightPicture(candidate)) return;
+      // Over the whole canvas, a highlight must not lie under another panel.
+      if (IsCovered(candidate, level->TryGet<Canvas>() ? candidate.Parent() : *level)) return;
       const float distance = glm::distance(ScreenPointOf(candidate), place);
       if (distance < best) best = distance, nearest = &candidate;
     });
@@ -60,6 +68,22 @@ Object* NearestHighlight(const Object& thing) {
 bool IsHighlighted(const Object& thing) {
   const Object* highlight = NearestHighlight(thing);
   return highlight && glm::distance(ScreenPointOf(*highlight), ScreenPointOf(thing)) < kSamePlace;
+}
+
+bool ShowsGameControls() {
+  bool shown = false;
+  SceneRoot().Walk([&](Object& thing) {
+    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("controls#")) shown = true;
+  });
+  return shown;
+}
+
+bool ShowsPrompt() {
+  bool shown = false;
+  SceneRoot().Walk([&](Object& thing) {
+    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("UI/clickButton#")) shown = true;
+  });
+  return shown;
 }
 
 bool IsScreenCovered() {

@@ -15,6 +15,9 @@ using engine::Vec2;
 /// A thing of the scene, or of what lasts between scenes, by its path; null if there is none.
 Object* Look(std::string_view path);
 
+/// The name of the picture that the thing is drawn with, such as "UI/panel#plate"; empty for none.
+std::string PictureOf(const Object& thing);
+
 /// Whether an icon of the bag shows that item's picture.
 bool ShowsItem(const Object& icon, int item);
 
@@ -25,6 +28,11 @@ Vec2 ScreenPointOf(const Object& thing);
 Object* NearestHighlight(const Object& thing);
 /// Whether a highlight is drawn over the thing, or over one of its parts.
 bool IsHighlighted(const Object& thing);
+
+/// Whether an action game shows its buttons, ready to be played.
+bool ShowsGameControls();
+/// Whether a timed prompt asks for an answer.
+bool ShowsPrompt();
 
 /// Whether the screen is dark between scenes, or still fading in or out.
 bool IsScreenCovered();

@@ -1,11 +1,10 @@
-// The prize wheel, the left luggage office and the balloon gallery, each played by a mouse, a finger and a
-// pad from the moment Milo first comes in. Each room is a new game that begins there, with the dog along and
-// what the arcade's other rooms would have given put in the bag.
+// The prize wheel, the left luggage office and the balloon gallery, each entered from the arcade's hall and
+// left for it again: Lou's wheel pays out the helmet, the ticket and the corks, the trunk opens to the
+// number on its label, and the prize case to the digits on the balloons.
 
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/input/events.h"
 #include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
+#include "walkthrough/arcade.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
@@ -13,26 +12,18 @@ namespace {
 
 using state::Game;
 
-void TapY(Player& player) {
-  testing_support::Perform(player.stage(), {engine::event::PadButton{3, true}});
-  player.stage().Frames(2);
-  testing_support::Perform(player.stage(), {engine::event::PadButton{3, false}});
-  player.stage().Frames(2);
+/// Goes from the hall through a room's door.
+void EnterFromTheHall(Player& player, const std::string& room) {
+  player.Use("to" + room);
+  player.ArriveIn(room);
 }
 
-void ArriveIn(Player& player, const std::string& scene, std::initializer_list<int> in_bag = {}) {
-  // Someone with a pad has pressed its buttons at the title, which puts the game in the pad's hands.
-  if (player.hands().Name() == "pad") TapY(player);
-  Game().StartNewGame(scene);
-  player.WaitFor("the way there", [] { return state::SceneName() == "load"; });
-  Game()._save_game[state::flag::kDogInParty] = 1;
-  Game()._boyNowScene = Game()._dogNowScene = scene;
-  Game()._dogFollowToNextScene = true;
-  for (const int item : in_bag) Game()._save_items[item] = state::kInBag;
-  player.ArriveIn(scene);
+void BackToTheHall(Player& player) {
+  player.WaitUntilFree();
+  player.Use("to17");
+  player.ArriveIn("17");
 }
 
-bool HasPad(Player& player) { return player.hands().Name() == "pad"; }
 int Item(int item) { return Game()._save_items[item]; }
 int Cell(int cell) { return Game()._save_scene[cell]; }
 
@@ -41,37 +32,13 @@ int DigitOf(const Object& picture) {
   return picture.Get<engine::SpriteRenderer>().sprite.Name().back() - '0';
 }
 
-/// Holds the stick one way until the condition holds.
-void Lean(Player& player, engine::PadAxis axis, float push, const std::function<bool()>& until) {
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-  player.WaitFor("the stick to do its work", until, 20);
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  player.Wait(0.4f);
-}
-
-/// Pushes the stick once, as far as a puzzle counts one step.
-void Nudge(Player& player, engine::PadAxis axis, float push) {
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-  player.Wait(0.1f);
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  player.Wait(0.35f);
-}
-
-void TapA(Player& player) {
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, true}});
-  player.stage().Frames(2);
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, false}});
-  player.stage().Frames(2);
-}
-
 /// Keeps a button of a close-up pressed, a little at a time, until the condition holds.
 void HoldUntil(Player& player, const std::string& button, const std::function<bool()>& until) {
   for (int hold = 0; hold < 400 && !until(); ++hold) player.hands().Hold(player.Thing(button), 0.05f);
   if (!until()) player.Lost("holding " + button + " never got there");
 }
 
-void SpinTheWheel(Player& player) {
-  ArriveIn(player, "26");
+void PlayTheWheel(Player& player) {
   player.Snap("wheel");
   player.Use("prizes");
   player.WaitFor("Lou's board", [&] { return player.Sees("scene/prizeBoard"); });
@@ -93,8 +60,7 @@ void SpinTheWheel(Player& player) {
   EXPECT_EQ(Item(54), state::kUsed) << "the biscuit went to the dog";
 }
 
-void OpenTheTrunk(Player& player) {
-  ArriveIn(player, "27");
+void PlayTheTrunk(Player& player) {
   player.Snap("left luggage");
   player.Use("trunk");
   player.WaitUntilFree();
@@ -130,12 +96,7 @@ void OpenTheTrunk(Player& player) {
   const std::array label{4, 7, 2, 9};
   for (int strip = 0; strip < 4; ++strip) {
     const auto there = [&] { return reading(strip) == label[strip] || Cell(71) == 1; };
-    if (HasPad(player)) {
-      if (strip > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-      Lean(player, engine::PadAxis::kLeftY, 1, there);
-    } else {
-      HoldUntil(player, fmt::format("scene/trunkLock/strips/w{}/arrows/up", strip), there);
-    }
+    HoldUntil(player, fmt::format("scene/trunkLock/strips/w{}/arrows/up", strip), there);
     EXPECT_EQ(Cell(71), strip == 3 ? 1 : 0) << "after strip " << strip;
   }
   player.WaitUntilFree();
@@ -150,22 +111,16 @@ void Aim(Player& player, Vec2 at) {
   const Object& aim = player.Thing("scene/gallery/game/aim");
   const auto left_of = [&] { return aim.Position().x <= at.x; };
   const auto above = [&] { return aim.Position().y >= at.y; };
-  if (HasPad(player)) {
-    Lean(player, engine::PadAxis::kLeftX, -1, left_of);
-    Lean(player, engine::PadAxis::kLeftY, 1, above);
-  } else {
-    HoldUntil(player, "scene/gallery/game/left", left_of);
-    HoldUntil(player, "scene/gallery/game/up", above);
-  }
+  HoldUntil(player, "scene/gallery/game/left", left_of);
+  HoldUntil(player, "scene/gallery/game/up", above);
 }
 
 void Fire(Player& player) {
-  HasPad(player) ? TapA(player) : player.Press("scene/gallery/game/shot");
+  player.Press("scene/gallery/game/shot");
   player.Wait(1.2f);
 }
 
-void ShootTheBalloons(Player& player) {
-  ArriveIn(player, "28", {51});
+void PlayTheGallery(Player& player) {
   const int cash_box = Cell(11);
   player.Snap("gallery");
   player.Use("caseShut");
@@ -177,13 +132,8 @@ void ShootTheBalloons(Player& player) {
   // One shot that misses, and away while the cork still falls.
   player.Use("gun");
   const std::string game = "scene/gallery/game/";
-  if (HasPad(player)) {
-    Lean(player, engine::PadAxis::kLeftY, -1,
-         [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
-  } else {
-    HoldUntil(player, game + "down", [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
-  }
-  HasPad(player) ? TapA(player) : player.Press(game + "shot");
+  HoldUntil(player, game + "down", [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
+  player.Press(game + "shot");
   player.Wait(0.3f);
   player.Close("scene/gallery");
   player.WaitUntilFree();
@@ -206,22 +156,15 @@ void ShootTheBalloons(Player& player) {
   for (int shot = 0; shot < 5; ++shot) Fire(player);
   EXPECT_FLOAT_EQ(player.Thing(game + "balloons/7/body").LocalScale().x, 0) << "it burst";
   EXPECT_FALSE(player.Sees(game + "icons/0"));
-  HasPad(player) ? player.Close("scene/gallery") : player.Press(game + "done");
+  player.Close("scene/gallery", "game/done");
   player.WaitUntilFree();
 
   player.Use("case");
   player.WaitFor("the prize case", [&] { return player.Sees("scene/caseLock"); });
-  const std::array colours{"red", "amber", "teal", "violet"};
-  for (int dial = 0; dial < 4; ++dial) {
-    const std::string path = fmt::format("scene/caseLock/lock/{}/", dial);
-    const int wanted = code.at(fmt::format("28_gallery#b_{}", colours[dial]));
-    if (HasPad(player) && dial > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-    for (int turn = 0; turn < 10 && DigitOf(player.Thing(path + "pic1")) != wanted; ++turn) {
-      HasPad(player) ? Nudge(player, engine::PadAxis::kLeftY, -1) : player.Press(path + "arrow/down");
-      player.Wait(0.2f);
-    }
-    EXPECT_EQ(DigitOf(player.Thing(path + "pic1")), wanted) << "dial " << dial;
-  }
+  std::string digits;
+  for (const char* colour : {"red", "amber", "teal", "violet"})
+    digits += static_cast<char>('0' + code.at(fmt::format("28_gallery#b_{}", colour)));
+  player.Dial("scene/caseLock/lock", digits);
   player.WaitUntilFree();
   EXPECT_EQ(Cell(96), 1);
   EXPECT_EQ(Item(28), state::kInBag);
@@ -229,33 +172,24 @@ void ShootTheBalloons(Player& player) {
   player.Snap("case open");
 }
 
-void PlayThePrizeRooms(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  player.Launch();
-  SpinTheWheel(player);
-  player.LeaveToTitle();
-  OpenTheTrunk(player);
-  player.LeaveToTitle();
-  ShootTheBalloons(player);
-}
-
-void SpinInAReviewBuild(std::unique_ptr<Hands> hands) {
-  Player player(std::move(hands), 5);
-  player.Launch();
-  ArriveIn(player, "26");
-  Game()._isBanShu = true;
-  for (int spin = 0; spin < 4; ++spin) {
-    player.Use("pull");
-    player.WaitUntilFree();
-  }
-  EXPECT_EQ(Item(54), state::kNotFound) << "no biscuit in a review build";
-  for (const int item : {50, 51, 55, 56, 26}) EXPECT_EQ(Item(item), state::kInBag) << item;
-}
-
-TEST(PrizeRooms, Mouse) { PlayThePrizeRooms(MakeMouse(), 41); }
-TEST(PrizeRooms, Touch) { PlayThePrizeRooms(MakeTouch(), 43); }
-TEST(PrizeRooms, Pad) { PlayThePrizeRooms(MakePad(), 47); }
-TEST(PrizeRooms, AReviewBuildStillGivesTheHelmetAndTheTicket) { SpinInAReviewBuild(MakeMouse()); }
-
 }  // namespace
+
+void SpinTheWheel(Player& player) {
+  EnterFromTheHall(player, "26");
+  PlayTheWheel(player);
+  BackToTheHall(player);
+}
+
+void OpenTheTrunk(Player& player) {
+  EnterFromTheHall(player, "27");
+  PlayTheTrunk(player);
+  BackToTheHall(player);
+}
+
+void ShootTheBalloons(Player& player) {
+  EnterFromTheHall(player, "28");
+  PlayTheGallery(player);
+  BackToTheHall(player);
+}
+
 }  // namespace walkthrough
