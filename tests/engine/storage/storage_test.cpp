@@ -1,34 +1,15 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/engine/faulty_disk.h"
 #include "support/engine/stage.h"
 
 namespace engine {
 namespace {
 
+using testing_support::FullDisk;
 using testing_support::Stage;
-
-/// While it lives, no file can grow past a size, as on a disk that is nearly full.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_;
-};
 
 TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoOther) {
   Stage stage;
