@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -22,6 +24,20 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoOther) {
   }
   EXPECT_EQ(ReadFile(folder + "/file"), old_bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, AReplacementClearsWhatAKilledWriterLeftAndNothingOfALiveOne) {
+  Stage stage;
+  const std::string file = Env().data_folder + "/file";
+  // No process can have the first number; the second is this test's parent, which is alive.
+  const std::string orphan = file + ".4194305.tmp";
+  const std::string busy = file + "." + std::to_string(getppid()) + ".tmp";
+  for (const std::string& left : {orphan, busy, file + ".notes.tmp"}) ReplaceFile(left, "left");
+  ReplaceFile(file, "new");
+  EXPECT_FALSE(FileExists(orphan));
+  EXPECT_TRUE(FileExists(busy));
+  EXPECT_TRUE(FileExists(file + ".notes.tmp"));
+  EXPECT_EQ(ReadFile(file), "new");
 }
 
 TEST(Files, OnlyAMissingFileReadsAsNothing) {
