@@ -46,6 +46,9 @@ class Hands {
                         const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
+  /// Whether the thing itself must be drawn to be pressed or held; a pad works an on-screen button of a game
+  /// by its own stick and buttons, whose glyphs the game shows in the button's place.
+  virtual bool NeedsToSee(const Object&) const { return true; }
   /// Drives a car of an action game one way at full speed, until told another; a zero way lets go. A
   /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
   /// pad leans its stick.

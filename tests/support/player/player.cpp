@@ -145,7 +145,8 @@ void Player::Press(std::string_view path) {
   Object& thing = Thing(path);
   WaitFor(
       fmt::format("\"{}\" to be drawn", path),
-      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+      [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
+      10);
   // A person sees a thing appear before they press it.
   Wait(0.3f);
   hands_->Press(thing);
@@ -155,7 +156,8 @@ void Player::Hold(std::string_view path, float seconds) {
   Object& thing = Thing(path);
   WaitFor(
       fmt::format("\"{}\" to be drawn", path),
-      [&] { return !IsScreenCovered() && PressPointOf(thing).has_value(); }, 10);
+      [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
+      10);
   Wait(0.3f);
   hands_->Hold(thing, seconds);
 }
