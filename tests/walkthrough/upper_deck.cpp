@@ -2,33 +2,12 @@
 // with Tuppence, opens the staff door by the fingerprints that the powder shows, and lights the five bulbs
 // in the order that their coils tell. Tuppence fetches the rubber duck from the cable duct.
 
-#include <algorithm>
-
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
 
 namespace {
 
 using walkthrough::Player;
-
-/// Whether some chapter plays the arcade up to the claw machine's door in the hub. Without one, this
-/// chapter starts a new game at the claw machine, with what the scenes before it would have given.
-bool IsReachedFromTheHub() {
-  return std::ranges::any_of(walkthrough::Chapters(), [](const auto& chapter) {
-    return chapter.first_scene >= 17 && chapter.first_scene < 30;
-  });
-}
-
-void StartAtTheClawMachine(Player& player) {
-  using namespace state;
-  GameManager& game = Game();
-  game.StartNewGame("30");
-  player.WaitFor("the way to the claw machine", [] { return SceneName() == "load"; });
-  game._save_items[55] = kInBag;
-  game._save_game[flag::kDogInParty] = 1;
-  game._boyNowScene = game._dogNowScene = "30";
-  game._dogFollowToNextScene = true;
-}
 
 /// The keys that the powder shows, in their order on the pad.
 std::string DustedKeys(Player& player) {
@@ -42,11 +21,7 @@ std::string DustedKeys(Player& player) {
 }  // namespace
 
 WALKTHROUGH_CHAPTER(30, upper_deck) {
-  if (IsReachedFromTheHub()) {
-    player.Use("to30");
-  } else {
-    StartAtTheClawMachine(player);
-  }
+  player.Use("to30");
   player.ArriveIn("30");
   player.Snap("claw machine");
   player.Use("notice");
@@ -112,4 +87,5 @@ WALKTHROUGH_CHAPTER(30, upper_deck) {
   player.WaitFor(
       "the duck in the bag", [] { return state::Game()._save_items[110] == state::kInBag; }, 5);
   player.WaitUntilFree();
+  player.Use("to33");
 }

@@ -7,15 +7,18 @@ namespace walkthrough {
 namespace {
 
 enum class Opening { kWatch, kSkip };
+/// Whether the player stops playing in every scene and picks the game up again from a save.
+enum class Breaks { kNone, kInEveryScene };
 
 void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening opening,
-                 state::ControlType control) {
+                 state::ControlType control, Breaks breaks = Breaks::kNone) {
   Player player(std::move(hands), seed);
   player.Launch();
   player.Snap("title");
   EXPECT_FALSE(player.Sees("scene/title/buttons/continue")) << "there is nothing to continue yet";
   player.NewGame();
   player.Snap("opening");
+  if (breaks == Breaks::kInEveryScene) player.BreakInEveryScene();
   opening == Opening::kWatch ? player.WatchOpening() : player.SkipOpening();
 
   for (const ChapterEntry& chapter : Chapters()) {
@@ -38,12 +41,13 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
   player.Press("Canvas/menu/button/load");
   EXPECT_TRUE(player.Sees("Canvas/save/icon/3/caption")) << "slot 3 shows when it was saved";
   EXPECT_FALSE(player.Sees("Canvas/save/icon/4/caption"));
+  EXPECT_EQ(player.Sees("Canvas/save/icon/1/caption"), breaks == Breaks::kInEveryScene);
   player.Snap("slots");
 }
 
 TEST(Walkthrough, Mouse) { PlayThrough(MakeMouse(), 11, Opening::kWatch, state::kMouse); }
 TEST(Walkthrough, Touch) { PlayThrough(MakeTouch(), 23, Opening::kSkip, state::kTouch); }
-TEST(Walkthrough, Pad) { PlayThrough(MakePad(), 37, Opening::kSkip, state::kPad); }
+TEST(Walkthrough, Pad) { PlayThrough(MakePad(), 37, Opening::kSkip, state::kPad, Breaks::kInEveryScene); }
 
 }  // namespace
 }  // namespace walkthrough

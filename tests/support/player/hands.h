@@ -46,6 +46,10 @@ class Hands {
                         const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
+  /// Drives a car of an action game one way at full speed, until told another; a zero way lets go. A
+  /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
+  /// pad leans its stick.
+  virtual void Steer(Object& wheel, Vec2 way) = 0;
   /// Uses the hint icon that shows over a spot.
   virtual void UseHint(Object& hint) = 0;
   /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.

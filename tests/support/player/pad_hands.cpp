@@ -29,7 +29,8 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
-    if (StickFor(thing) || IsGameButton(thing)) return Hold(thing, 0);
+    if (const auto stick = StickFor(thing)) return Push(stick->first, stick->second);
+    if (IsGameButton(thing)) return Hold(thing, 0);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
@@ -105,6 +106,12 @@ class Pad : public Hands {
                              {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   }
 
+  void Steer(Object&, Vec2 way) override {
+    const Vec2 stick = glm::length(way) > 0 ? glm::normalize(way) : Vec2(0);
+    testing_support::Perform(
+        Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
+  }
+
   void Close(Object&) override { Tap(kB); }
 
   void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
@@ -128,7 +135,7 @@ class Pad : public Hands {
 
  private:
   /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
-  /// so does a timed prompt that shows a way of the stick.
+  /// so do the arrow keys of a machine in a close-up, and a timed prompt that shows a way of the stick.
   static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
     const std::string picture = PictureOf(thing);
     if (picture == "controls#left" || picture == "controls#right") {
@@ -138,6 +145,11 @@ class Pad : public Hands {
       if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
       return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
     }
+    const std::string& name = thing.Name();
+    if (name == "left") return std::pair{PadAxis::kLeftX, -1.f};
+    if (name == "right") return std::pair{PadAxis::kLeftX, 1.f};
+    if (name == "up") return std::pair{PadAxis::kLeftY, 1.f};
+    if (name == "down") return std::pair{PadAxis::kLeftY, -1.f};
     return PromptedStick(thing);
   }
   static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
@@ -152,10 +164,11 @@ class Pad : public Hands {
     });
     return stick;
   }
-  /// And its other buttons for A.
+  /// And their buttons that fire or go for A.
   static bool IsGameButton(const Object& thing) {
     const std::string picture = PictureOf(thing);
-    return picture == "controls#shot" || picture == "controls#jump";
+    return picture == "controls#shot" || picture == "controls#jump" || thing.Name() == "ok" ||
+           thing.Name() == "shot";
   }
 
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.

@@ -73,6 +73,19 @@ void Player::WaitUntilFree(float seconds) {
 void Player::ArriveIn(std::string_view scene, float seconds) {
   WaitFor(
       fmt::format("scene \"{}\"", scene), [&] { return state::SceneName() == scene && IsFree(); }, seconds);
+  if (breaks_in_every_scene_ && scenes_broken_in_.insert(std::string(scene)).second) {
+    // Long enough for the game to have kept its own save of the scene, which the title continues from.
+    Wait(kAutosaveWait);
+    SaveInSlot(kBreakSlot);
+    LeaveToTitle();
+    Quit();
+    Launch();
+    ContinueGame();
+    ArriveIn(scene, seconds);
+    Snap(fmt::format("continued in {}", scene));
+    LoadSlot(kBreakSlot);
+    ArriveIn(scene, seconds);
+  }
 }
 
 // The program and the title.
@@ -146,6 +159,8 @@ void Player::Hold(std::string_view path, float seconds) {
   Wait(0.3f);
   hands_->Hold(thing, seconds);
 }
+
+void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
 
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();

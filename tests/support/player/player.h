@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ class Player {
   void WaitUntilFree(float seconds = 30);
   /// Until the scene has come and the characters are free in it.
   void ArriveIn(std::string_view scene, float seconds = 60);
+  /// From now on, the first time that the player arrives in each scene, they save in slot 1, leave for the
+  /// title, quit, start the program again, continue, and load slot 1 from the menu, to play on from what
+  /// the saves brought back.
+  void BreakInEveryScene() { breaks_in_every_scene_ = true; }
 
   // The program and the title.
 
@@ -73,6 +78,9 @@ class Player {
   void Press(std::string_view path);
   /// Keeps it pressed for a while, and lets go.
   void Hold(std::string_view path, float seconds);
+  /// Drives one way at full speed until told another; a zero way lets go. `wheel` is the steering wheel
+  /// that a phone draws.
+  void Steer(std::string_view wheel, Vec2 way);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands
@@ -127,6 +135,12 @@ class Player {
   void OpenSlots(std::string_view entry, int slot);
   void WaitForTitle();
 
+  static constexpr int kBreakSlot = 1;
+  /// More than the game waits between its own saves.
+  static constexpr float kAutosaveWait = 10.5f;
+
+  bool breaks_in_every_scene_ = false;
+  std::set<std::string> scenes_broken_in_;
   std::unique_ptr<Hands> hands_;
   std::unique_ptr<testing_support::Stage> stage_;
   int pictures_ = 0;

@@ -1,6 +1,7 @@
 // A mouse, and a phone's finger: both press where a thing is drawn.
 
 #include "engine/graphics/camera.h"
+#include "engine/input/keys.h"
 #include "engine/ui/picking.h"
 #include "support/engine/gestures.h"
 #include "support/player/hands.h"
@@ -13,6 +14,8 @@ using namespace engine;
 
 /// More than a dial has faces.
 constexpr int kMostTurns = 12;
+/// A way shorter than this along an axis does not steer along it.
+constexpr float kDeadZone = 0.2f;
 
 class PointerHands : public Hands {
  public:
@@ -82,6 +85,13 @@ class Mouse : public PointerHands {
  public:
   std::string_view Name() const override { return "mouse"; }
 
+  /// The other hand is on the keyboard's arrows.
+  void Steer(Object&, Vec2 way) override {
+    testing_support::Perform(
+        Stage(), {event::Key{key::kRight, way.x > kDeadZone}, event::Key{key::kLeft, way.x < -kDeadZone},
+                  event::Key{key::kUp, way.y > kDeadZone}, event::Key{key::kDown, way.y < -kDeadZone}});
+  }
+
  private:
   void Put(Vec2 point, bool down) override {
     testing_support::Perform(Stage(), {event::MouseMove{point}, event::MouseButton{0, down}});
@@ -94,11 +104,26 @@ class Touch : public PointerHands {
   std::string_view Name() const override { return "touch"; }
   void Prepare(Environment& environment) override { environment.platform = Platform::kAndroid; }
 
+  /// The finger stays on the wheel and slides the way to go, and is lifted to stop.
+  void Steer(Object& wheel, Vec2 way) override {
+    const Vec2 centre = CurrentView().ToScreen(wheel.Position());
+    if (glm::length(way) < kDeadZone) {
+      if (steering_) Put(centre, false);
+      steering_ = false;
+      return;
+    }
+    if (!steering_) Put(centre, true);
+    steering_ = true;
+    Move(centre + glm::normalize(way) * 100.f);
+  }
+
  private:
   void Put(Vec2 point, bool down) override {
     testing_support::Perform(Stage(), {event::Touch{0, point, down}});
   }
   void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::Touch{0, point, true}}); }
+
+  bool steering_ = false;
 };
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The prize wheel, the left luggage office and the balloon gallery, each played by a mouse, a finger and a
-// pad from the moment Milo first comes in. Each room is a new game that begins there, with the dog along and
-// what the arcade's other rooms would have given put in the bag.
+// The prize wheel, the left luggage office and the balloon gallery, each entered from the arcade's hall and
+// left for it again: Lou's wheel pays out the helmet, the ticket and the corks, the trunk opens to the
+// number on its label, and the prize case to the digits on the balloons.
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/events.h"
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
+#include "walkthrough/arcade.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
@@ -13,23 +14,16 @@ namespace {
 
 using state::Game;
 
-void TapY(Player& player) {
-  testing_support::Perform(player.stage(), {engine::event::PadButton{3, true}});
-  player.stage().Frames(2);
-  testing_support::Perform(player.stage(), {engine::event::PadButton{3, false}});
-  player.stage().Frames(2);
+/// Goes from the hall through a room's door.
+void EnterFromTheHall(Player& player, const std::string& room) {
+  player.Use("to" + room);
+  player.ArriveIn(room);
 }
 
-void ArriveIn(Player& player, const std::string& scene, std::initializer_list<int> in_bag = {}) {
-  // Someone with a pad has pressed its buttons at the title, which puts the game in the pad's hands.
-  if (player.hands().Name() == "pad") TapY(player);
-  Game().StartNewGame(scene);
-  player.WaitFor("the way there", [] { return state::SceneName() == "load"; });
-  Game()._save_game[state::flag::kDogInParty] = 1;
-  Game()._boyNowScene = Game()._dogNowScene = scene;
-  Game()._dogFollowToNextScene = true;
-  for (const int item : in_bag) Game()._save_items[item] = state::kInBag;
-  player.ArriveIn(scene);
+void BackToTheHall(Player& player) {
+  player.WaitUntilFree();
+  player.Use("to17");
+  player.ArriveIn("17");
 }
 
 bool HasPad(Player& player) { return player.hands().Name() == "pad"; }
@@ -70,8 +64,7 @@ void HoldUntil(Player& player, const std::string& button, const std::function<bo
   if (!until()) player.Lost("holding " + button + " never got there");
 }
 
-void SpinTheWheel(Player& player) {
-  ArriveIn(player, "26");
+void PlayTheWheel(Player& player) {
   player.Snap("wheel");
   player.Use("prizes");
   player.WaitFor("Lou's board", [&] { return player.Sees("scene/prizeBoard"); });
@@ -93,8 +86,7 @@ void SpinTheWheel(Player& player) {
   EXPECT_EQ(Item(54), state::kUsed) << "the biscuit went to the dog";
 }
 
-void OpenTheTrunk(Player& player) {
-  ArriveIn(player, "27");
+void PlayTheTrunk(Player& player) {
   player.Snap("left luggage");
   player.Use("trunk");
   player.WaitUntilFree();
@@ -164,8 +156,7 @@ void Fire(Player& player) {
   player.Wait(1.2f);
 }
 
-void ShootTheBalloons(Player& player) {
-  ArriveIn(player, "28", {51});
+void PlayTheGallery(Player& player) {
   const int cash_box = Cell(11);
   player.Snap("gallery");
   player.Use("caseShut");
@@ -229,33 +220,24 @@ void ShootTheBalloons(Player& player) {
   player.Snap("case open");
 }
 
-void PlayThePrizeRooms(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  player.Launch();
-  SpinTheWheel(player);
-  player.LeaveToTitle();
-  OpenTheTrunk(player);
-  player.LeaveToTitle();
-  ShootTheBalloons(player);
-}
-
-void SpinInAReviewBuild(std::unique_ptr<Hands> hands) {
-  Player player(std::move(hands), 5);
-  player.Launch();
-  ArriveIn(player, "26");
-  Game()._isBanShu = true;
-  for (int spin = 0; spin < 4; ++spin) {
-    player.Use("pull");
-    player.WaitUntilFree();
-  }
-  EXPECT_EQ(Item(54), state::kNotFound) << "no biscuit in a review build";
-  for (const int item : {50, 51, 55, 56, 26}) EXPECT_EQ(Item(item), state::kInBag) << item;
-}
-
-TEST(PrizeRooms, Mouse) { PlayThePrizeRooms(MakeMouse(), 41); }
-TEST(PrizeRooms, Touch) { PlayThePrizeRooms(MakeTouch(), 43); }
-TEST(PrizeRooms, Pad) { PlayThePrizeRooms(MakePad(), 47); }
-TEST(PrizeRooms, AReviewBuildStillGivesTheHelmetAndTheTicket) { SpinInAReviewBuild(MakeMouse()); }
-
 }  // namespace
+
+void SpinTheWheel(Player& player) {
+  EnterFromTheHall(player, "26");
+  PlayTheWheel(player);
+  BackToTheHall(player);
+}
+
+void OpenTheTrunk(Player& player) {
+  EnterFromTheHall(player, "27");
+  PlayTheTrunk(player);
+  BackToTheHall(player);
+}
+
+void ShootTheBalloons(Player& player) {
+  EnterFromTheHall(player, "28");
+  PlayTheGallery(player);
+  BackToTheHall(player);
+}
+
 }  // namespace walkthrough

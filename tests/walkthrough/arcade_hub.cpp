@@ -1,34 +1,16 @@
-// The arcade's hall, the manager's office and the ice-cream parlour, played by a mouse, a finger and a pad
-// from the moment Milo first comes into the hall. What the other rooms of the arcade hand out is put in the
-// bag.
+// The arcade's hall, with the prize rooms around it, the manager's office and the ice-cream parlour: Milo
+// mends the puppet piece by piece, and the dancing puppet raises the shutter to the claw machine.
 
 #include "engine/input/events.h"
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
+#include "walkthrough/arcade.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
 namespace {
 
 using state::Game;
-
-/// The pieces of the puppet, the scoop, the golden ticket and the ear trumpet come from rooms beyond this
-/// test.
-constexpr std::array kFromOtherRooms{26, 27, 28, 46, 50, 56};
-
-void ArriveInTheHall(Player& player) {
-  player.Launch();
-  // The title takes the hands up; the opening is left for the way to the hall.
-  player.NewGame();
-  Game().StartNewGame("17");
-  // The new game's state is in place once the way there has begun.
-  player.WaitFor("the way to the hall", [] { return state::SceneName() == "load"; });
-  Game()._save_game[state::flag::kDogInParty] = 1;
-  Game()._boyNowScene = Game()._dogNowScene = "17";
-  for (const int cell : {5, 6, 40}) Game()._save_scene[cell] = 1;
-  for (const int item : kFromOtherRooms) Game()._save_items[item] = state::kInBag;
-  player.ArriveIn("17");
-}
 
 /// A lever of the safe's close-up, or the stick that does the same.
 void Work(Player& player, const std::string& lever) {
@@ -75,7 +57,7 @@ void MendWhatTheHallHolds(Player& player) {
   player.WaitUntilFree();
 }
 
-/// Back from the other rooms with the right arm and both legs; through the office and the parlour.
+/// Back from the prize rooms with the right arm and both legs; through the office and the parlour.
 void FetchTheBodyAndTheLeftArm(Player& player) {
   for (const int piece : {26, 27, 28}) {
     player.Give("puppet/booth", piece);
@@ -149,17 +131,17 @@ void GiveTheLastPiece(Player& player) {
   EXPECT_FALSE(player.Sees("scene/puppet/booth/hint"));
 }
 
-void PlayTheArcade(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  ArriveInTheHall(player);
+}  // namespace
+}  // namespace walkthrough
+
+WALKTHROUGH_CHAPTER(17, arcade) {
+  using namespace walkthrough;
+  player.Use("to17");
+  player.ArriveIn("17");
   MendWhatTheHallHolds(player);
+  SpinTheWheel(player);
+  OpenTheTrunk(player);
+  ShootTheBalloons(player);
   FetchTheBodyAndTheLeftArm(player);
   GiveTheLastPiece(player);
 }
-
-TEST(ArcadeHub, Mouse) { PlayTheArcade(MakeMouse(), 5); }
-TEST(ArcadeHub, Touch) { PlayTheArcade(MakeTouch(), 6); }
-TEST(ArcadeHub, Pad) { PlayTheArcade(MakePad(), 7); }
-
-}  // namespace
-}  // namespace walkthrough
