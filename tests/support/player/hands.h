@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/ui/picking.h"
 #include "support/engine/stage.h"
 
 namespace walkthrough {
@@ -29,6 +30,12 @@ class Hands {
 
   /// Presses a button of the interface or a part of a close-up, where it is drawn.
   virtual void Press(Object& thing) = 0;
+  /// Whether the thing can be pressed now; `shown_in` is the panel or close-up that it belongs to. A pointer
+  /// needs it drawn; a pad needs only its panel for a key that its stick or a button stands for.
+  virtual bool CanPress(Object& thing, const Object& shown_in) const {
+    (void)shown_in;
+    return engine::PressPointOf(thing).has_value();
+  }
   /// Picks one of several things, such as a cell of the bag or a save slot, ready for a confirming press.
   /// A pointer presses it; a pad moves its highlight onto it.
   virtual void Choose(Object& thing) { Press(thing); }

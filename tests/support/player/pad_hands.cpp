@@ -31,8 +31,14 @@ class Pad : public Hands {
   void Press(Object& thing) override {
     if (const auto stick = StickFor(thing)) return Push(stick->first, stick->second);
     if (IsGameButton(thing)) return Hold(thing, 0);
+    if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
+  }
+
+  bool CanPress(Object& thing, const Object& shown_in) const override {
+    if ((StickFor(thing) || IsGameButton(thing)) && shown_in.IsActive()) return true;
+    return Hands::CanPress(thing, shown_in);
   }
 
   void Choose(Object& thing) override {
@@ -164,6 +170,23 @@ class Pad : public Hands {
     });
     return stick;
   }
+  /// A close-up that offers a row of things to choose from with an arrow over the one that the stick points
+  /// at, such as the Marvellos' cups, has the arrow beside the row.
+  static Object* PointingArrow(const Object& thing) {
+    if (NearestHighlight(thing) || !thing.TryParent() || !thing.Parent().TryParent()) return nullptr;
+    Object* arrow = thing.Parent().Parent().TryChild("arrow");
+    return arrow && arrow->IsActive() ? arrow : nullptr;
+  }
+  /// Pushes the stick across until the arrow stands over the thing, and presses A.
+  void PointAt(const Object& arrow, Object& thing) {
+    for (int push = 0; push < kMostPushes; ++push) {
+      const float off = ScreenPointOf(thing).x - ScreenPointOf(arrow).x;
+      if (std::abs(off) < 20) return Tap(kA);
+      Push(PadAxis::kLeftX, off > 0 ? 1.f : -1.f);
+    }
+    Lost(fmt::format("the stick never brings the arrow over \"{}\"", thing.Name()));
+  }
+
   /// And their buttons that fire or go for A.
   static bool IsGameButton(const Object& thing) {
     const std::string picture = PictureOf(thing);
