@@ -118,6 +118,17 @@ class Pad : public Hands {
         Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
   }
 
+  /// The stick runs, and A jumps.
+  void HoldControl(Object& key, bool down) override {
+    const std::string& name = key.Name();
+    if (name == "right" || name == "left") {
+      const float way = name == "right" ? 1.f : -1.f;
+      return testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, down ? way : 0.f}});
+    }
+    if (name != "jump") Lost(fmt::format("pad: nothing stands for \"{}\"", name));
+    testing_support::Perform(Stage(), {event::PadButton{kA, down}});
+  }
+
   void Close(Object&) override { Tap(kB); }
 
   void TurnPage(Object&, int way, const std::function<bool()>& turned) override {

@@ -170,6 +170,8 @@ void Player::Hold(std::string_view path, float seconds) {
 
 void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
 
+void Player::HoldControl(std::string_view key, bool down) { hands_->HoldControl(Thing(key), down); }
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;
