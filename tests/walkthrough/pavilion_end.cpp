@@ -25,8 +25,12 @@ void Fetch(Player& player, const std::string& spot, int item) {
   player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
   player.WaitFor(
       "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
+  // A press that the game does not take, as Tuppence settles, is made again.
+  for (int press = 0; press < 3 && Game()._save_items[item] != state::kInBag; ++press) {
+    player.Wait(0.4f);
+    if (hand_over.IsActive()) player.hands().UseHint(hand_over);
+    player.stage().RunUntil([&] { return Game()._save_items[item] == state::kInBag; }, 3);
+  }
   player.WaitFor("it in the bag", [&] { return Game()._save_items[item] == state::kInBag; });
   player.WaitUntilFree();
   EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
