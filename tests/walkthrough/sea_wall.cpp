@@ -155,4 +155,9 @@ WALKTHROUGH_CHAPTER(76, seaWall) {
   walkthrough::LightTheLantern(player);
   walkthrough::ReadTheSlideAndOpenTheWall(player);
   walkthrough::CatchTheSnake(player);
+  player.Give("flapLock", 112);
+  player.WaitFor("the back flap to open", [] { return state::Game()._save_items[112] == state::kUsed; });
+  player.WaitUntilFree();
+  player.Use("to88");
+  player.ArriveIn("88");
 }
