@@ -118,14 +118,18 @@ class Pad : public Hands {
         Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
   }
 
-  /// The stick runs, and A jumps.
+  /// The stick walks and runs, and A jumps, goes or shoots.
   void HoldControl(Object& key, bool down) override {
     const std::string& name = key.Name();
     if (name == "right" || name == "left") {
       const float way = name == "right" ? 1.f : -1.f;
       return testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, down ? way : 0.f}});
     }
-    if (name != "jump") Lost(fmt::format("pad: nothing stands for \"{}\"", name));
+    if (name == "up" || name == "down") {
+      const float way = name == "up" ? 1.f : -1.f;
+      return testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftY, down ? way : 0.f}});
+    }
+    if (name != "jump" && name != "ok") Lost(fmt::format("pad: nothing stands for \"{}\"", name));
     testing_support::Perform(Stage(), {event::PadButton{kA, down}});
   }
 

@@ -87,10 +87,15 @@ class Mouse : public PointerHands {
  public:
   std::string_view Name() const override { return "mouse"; }
 
-  /// The keyboard's D and A run, and W jumps.
+  /// The keyboard's W, A, S and D walk, W jumps too, and Space goes or shoots.
   void HoldControl(Object& key, bool down) override {
     const std::string& name = key.Name();
-    const int code = name == "right" ? 'd' : name == "left" ? 'a' : name == "jump" ? 'w' : 0;
+    const int code = name == "right"                  ? 'd'
+                     : name == "left"                 ? 'a'
+                     : name == "jump" || name == "up" ? 'w'
+                     : name == "down"                 ? 's'
+                     : name == "ok"                   ? key::kSpace
+                                                      : 0;
     if (code == 0) Lost(fmt::format("mouse: no key of the keyboard stands for \"{}\"", name));
     testing_support::Perform(Stage(), {event::Key{code, down}});
   }
