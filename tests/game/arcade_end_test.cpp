@@ -1,7 +1,7 @@
-// The end of the Arcade, played with the mouse and the keyboard: the key cutter's grid and the duel on the
-// dodgem floor.
+// The end of the Arcade, each case a new game in its room, played with the mouse and the keyboard: the key
+// cutter's other picture, the pad in its grid, and the duel lost until Bill offers to let the boy through.
+// The walkthrough plays the key and the won duel.
 
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -76,40 +76,6 @@ struct ArcadeEnd : testing::Test {
   float hint_delay_ = 0.05f;
 };
 
-TEST_F(ArcadeEnd, TheKeyIsCutFromItsPictureAndOpensTheGate) {
-  Arrive("33");
-  Use("to34_2");
-  stage.Run(3);
-  EXPECT_EQ(SceneName(), "33") << "the gate is padlocked";
-
-  // A shot that makes no picture gives nothing; the grid is empty again the next time.
-  Use("machine");
-  Cut("O");
-  EXPECT_TRUE(stage["scene/grid/tiles/5"].IsShown());
-  Click("scene/grid/close");
-  EXPECT_TRUE(IsFreeIn("33"));
-  EXPECT_EQ(Game()._save_items[31], kNotFound);
-
-  Use("machine");
-  EXPECT_EQ(Tiles(), 0);
-  // The stem first, from below, then the bow: a route that the card on the gate allows.
-  Cut("UDROOOROROROOURRDDOUUUDLLLOOOLLLROOUOUOUO");
-  EXPECT_EQ(Tiles(), 16);
-  Cut("O");
-  EXPECT_FALSE(stage["scene/grid/close"].IsShown()) << "the finished key cannot be walked away from";
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kInBag; }, 5));
-  EXPECT_TRUE(IsFreeIn("33"));
-  EXPECT_FALSE(stage["scene/grid"].IsShown());
-  EXPECT_EQ(Game()._save_items[32], kNotFound) << "the key is not a charm";
-
-  Use("lock");
-  Click("Canvas/bag/cells/0");
-  Click("Canvas/bag/confirm");
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[31] == kUsed; }, 5));
-  Use("to34_2");
-  EXPECT_TRUE(IsFreeIn("34_2"));
-}
-
 TEST_F(ArcadeEnd, AnotherPictureGivesTheCharmOnce) {
   Arrive("33");
   // The fourth picture of the poster: a cup on a stem.
@@ -134,36 +100,6 @@ void SteerTowards(Vec2 from, Vec2 to) {
   input.Inject(event::Key{key::kLeft, way.x < -0.2f});
   input.Inject(event::Key{key::kUp, way.y > 0.2f});
   input.Inject(event::Key{key::kDown, way.y < -0.2f});
-}
-
-TEST_F(ArcadeEnd, BillIsBeatenByRammingHisTailThreeTimesAndLetsTheBoyGo) {
-  Arrive("34_2");
-  Use("challenge");
-  Object& car = stage["scene/car"];
-  Object& boss = stage["scene/bossCar"];
-  ASSERT_TRUE(stage.RunUntil([&] { return Game()._boy->Parent().Name() == "seat"; }, 5));
-  stage.Run(8);
-  EXPECT_TRUE(stage["scene/duel/s34_2_gameManager/lights"].IsShown());
-
-  // Keep clear of his charge, and come at his tail from behind.
-  const bool won = stage.RunUntil(
-      [&] {
-        const Vec2 boss_at = boss.Position(), car_at = car.Position();
-        const float behind = boss.LocalScale().x < 0 ? -1 : 1;  // he faces away from his tail
-        const Vec2 tail = boss_at + Vec2(behind * 2.4f, 0);
-        const bool in_his_way = std::abs(car_at.y - boss_at.y) < 1.2f && (car_at.x - boss_at.x) * -behind > 0;
-        SteerTowards(car_at, in_his_way ? Vec2(car_at.x, boss_at.y > -2 ? -3.8f : -0.4f) : tail);
-        return Game()._save_scene[120] == 1;
-      },
-      120);
-  SteerTowards({0, 0}, {0, 0});
-  ASSERT_TRUE(won) << "hits on the boy: " << Game()._save_scene[307];
-  EXPECT_EQ(Game()._save_scene[306], 1);
-  ASSERT_TRUE(IsFreeIn("34_2"));
-  EXPECT_NE(Game()._boy->Parent().Name(), "seat");
-  EXPECT_FALSE(stage["scene/challenge/hint"].IsShown() || stage["scene/duel"].IsShown());
-  stage.Run(1.5f);
-  EXPECT_TRUE(Game().Self().Child("arcade").Get<AudioSource>().IsPlaying()) << "the arcade's tune comes back";
 }
 
 TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {

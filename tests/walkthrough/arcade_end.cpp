@@ -2,6 +2,7 @@
 // gate's card, opens the padlock with it, and takes on Bill in the dodgems until he wins or Bill lets him
 // through.
 
+#include "engine/audio/audio_source.h"
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
 
@@ -60,8 +61,10 @@ void CutTheKey(Player& player) {
   EXPECT_EQ(Tiles(player), 16);
   player.Snap("the key in the grid");
   Cut(player, "O");
+  EXPECT_FALSE(player.Sees("scene/grid/close")) << "the finished key cannot be walked away from";
   player.WaitFor(
       "the key", [] { return Game()._save_items[31] == state::kInBag; }, 5);
+  EXPECT_EQ(Game()._save_items[32], state::kNotFound) << "the key is not a charm";
   player.WaitUntilFree();
   player.Give("lock", 31);
   player.WaitFor(
@@ -107,6 +110,9 @@ void DuelWithBill(Player& player) {
       "the way on", [] { return Cell(120) == 1; }, 10);
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/duel"));
+  player.Wait(1.5f);
+  EXPECT_TRUE(player.Thing("GameManager/arcade").Get<engine::AudioSource>().IsPlaying())
+      << "the arcade's tune comes back";
   player.Snap("through the dodgems");
 }
 

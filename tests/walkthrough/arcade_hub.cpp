@@ -1,9 +1,7 @@
 // The arcade's hall, with the prize rooms around it, the manager's office and the ice-cream parlour: Milo
 // mends the puppet piece by piece, and the dancing puppet raises the shutter to the claw machine.
 
-#include "engine/input/events.h"
 #include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
 #include "walkthrough/arcade.h"
 #include "walkthrough/chapter.h"
 
@@ -12,18 +10,9 @@ namespace {
 
 using state::Game;
 
-/// A lever of the safe's close-up, or the stick that does the same.
+/// Pulls a lever of the safe's close-up, and lets its ring come round.
 void Work(Player& player, const std::string& lever) {
-  if (player.hands().Name() != "pad") {
-    player.Press("scene/safeBig/" + lever);
-  } else {
-    const bool across = lever == "left" || lever == "right";
-    const float push = lever == "right" || lever == "up" ? 1.f : -1.f;
-    const engine::PadAxis axis = across ? engine::PadAxis::kLeftX : engine::PadAxis::kLeftY;
-    testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-    player.Wait(0.05f);
-    testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  }
+  player.Press("scene/safeBig/" + lever);
   player.Wait(0.6f);
 }
 

@@ -3,9 +3,7 @@
 // number on its label, and the prize case to the digits on the balloons.
 
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/input/events.h"
 #include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
 #include "walkthrough/arcade.h"
 #include "walkthrough/chapter.h"
 
@@ -26,36 +24,12 @@ void BackToTheHall(Player& player) {
   player.ArriveIn("17");
 }
 
-bool HasPad(Player& player) { return player.hands().Name() == "pad"; }
 int Item(int item) { return Game()._save_items[item]; }
 int Cell(int cell) { return Game()._save_scene[cell]; }
 
 /// The digit that a picture shows, by the number that ends its sprite's name.
 int DigitOf(const Object& picture) {
   return picture.Get<engine::SpriteRenderer>().sprite.Name().back() - '0';
-}
-
-/// Holds the stick one way until the condition holds.
-void Lean(Player& player, engine::PadAxis axis, float push, const std::function<bool()>& until) {
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-  player.WaitFor("the stick to do its work", until, 20);
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  player.Wait(0.4f);
-}
-
-/// Pushes the stick once, as far as a puzzle counts one step.
-void Nudge(Player& player, engine::PadAxis axis, float push) {
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-  player.Wait(0.1f);
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  player.Wait(0.35f);
-}
-
-void TapA(Player& player) {
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, true}});
-  player.stage().Frames(2);
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, false}});
-  player.stage().Frames(2);
 }
 
 /// Keeps a button of a close-up pressed, a little at a time, until the condition holds.
@@ -122,12 +96,7 @@ void PlayTheTrunk(Player& player) {
   const std::array label{4, 7, 2, 9};
   for (int strip = 0; strip < 4; ++strip) {
     const auto there = [&] { return reading(strip) == label[strip] || Cell(71) == 1; };
-    if (HasPad(player)) {
-      if (strip > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-      Lean(player, engine::PadAxis::kLeftY, 1, there);
-    } else {
-      HoldUntil(player, fmt::format("scene/trunkLock/strips/w{}/arrows/up", strip), there);
-    }
+    HoldUntil(player, fmt::format("scene/trunkLock/strips/w{}/arrows/up", strip), there);
     EXPECT_EQ(Cell(71), strip == 3 ? 1 : 0) << "after strip " << strip;
   }
   player.WaitUntilFree();
@@ -142,17 +111,12 @@ void Aim(Player& player, Vec2 at) {
   const Object& aim = player.Thing("scene/gallery/game/aim");
   const auto left_of = [&] { return aim.Position().x <= at.x; };
   const auto above = [&] { return aim.Position().y >= at.y; };
-  if (HasPad(player)) {
-    Lean(player, engine::PadAxis::kLeftX, -1, left_of);
-    Lean(player, engine::PadAxis::kLeftY, 1, above);
-  } else {
-    HoldUntil(player, "scene/gallery/game/left", left_of);
-    HoldUntil(player, "scene/gallery/game/up", above);
-  }
+  HoldUntil(player, "scene/gallery/game/left", left_of);
+  HoldUntil(player, "scene/gallery/game/up", above);
 }
 
 void Fire(Player& player) {
-  HasPad(player) ? TapA(player) : player.Press("scene/gallery/game/shot");
+  player.Press("scene/gallery/game/shot");
   player.Wait(1.2f);
 }
 
@@ -168,13 +132,8 @@ void PlayTheGallery(Player& player) {
   // One shot that misses, and away while the cork still falls.
   player.Use("gun");
   const std::string game = "scene/gallery/game/";
-  if (HasPad(player)) {
-    Lean(player, engine::PadAxis::kLeftY, -1,
-         [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
-  } else {
-    HoldUntil(player, game + "down", [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
-  }
-  HasPad(player) ? TapA(player) : player.Press(game + "shot");
+  HoldUntil(player, game + "down", [&] { return player.Thing(game + "aim").Position().y < -1.1f; });
+  player.Press(game + "shot");
   player.Wait(0.3f);
   player.Close("scene/gallery");
   player.WaitUntilFree();
@@ -197,22 +156,15 @@ void PlayTheGallery(Player& player) {
   for (int shot = 0; shot < 5; ++shot) Fire(player);
   EXPECT_FLOAT_EQ(player.Thing(game + "balloons/7/body").LocalScale().x, 0) << "it burst";
   EXPECT_FALSE(player.Sees(game + "icons/0"));
-  HasPad(player) ? player.Close("scene/gallery") : player.Press(game + "done");
+  player.Close("scene/gallery", "game/done");
   player.WaitUntilFree();
 
   player.Use("case");
   player.WaitFor("the prize case", [&] { return player.Sees("scene/caseLock"); });
-  const std::array colours{"red", "amber", "teal", "violet"};
-  for (int dial = 0; dial < 4; ++dial) {
-    const std::string path = fmt::format("scene/caseLock/lock/{}/", dial);
-    const int wanted = code.at(fmt::format("28_gallery#b_{}", colours[dial]));
-    if (HasPad(player) && dial > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-    for (int turn = 0; turn < 10 && DigitOf(player.Thing(path + "pic1")) != wanted; ++turn) {
-      HasPad(player) ? Nudge(player, engine::PadAxis::kLeftY, -1) : player.Press(path + "arrow/down");
-      player.Wait(0.2f);
-    }
-    EXPECT_EQ(DigitOf(player.Thing(path + "pic1")), wanted) << "dial " << dial;
-  }
+  std::string digits;
+  for (const char* colour : {"red", "amber", "teal", "violet"})
+    digits += static_cast<char>('0' + code.at(fmt::format("28_gallery#b_{}", colour)));
+  player.Dial("scene/caseLock/lock", digits);
   player.WaitUntilFree();
   EXPECT_EQ(Cell(96), 1);
   EXPECT_EQ(Item(28), state::kInBag);

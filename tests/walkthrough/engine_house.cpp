@@ -3,10 +3,8 @@
 // the engine.
 
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/input/events.h"
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
@@ -14,24 +12,8 @@ namespace {
 
 using state::Game;
 
-bool HasPad(Player& player) { return player.hands().Name() == "pad"; }
 int Item(int item) { return Game()._save_items[item]; }
 int Cell(int cell) { return Game()._save_scene[cell]; }
-
-void TapA(Player& player) {
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, true}});
-  player.stage().Frames(2);
-  testing_support::Perform(player.stage(), {engine::event::PadButton{0, false}});
-  player.Wait(0.4f);
-}
-
-/// Pushes the stick once, as far as a puzzle counts one step.
-void Nudge(Player& player, engine::PadAxis axis, float push) {
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, push}});
-  player.Wait(0.1f);
-  testing_support::Perform(player.stage(), {engine::event::PadMove{axis, 0}});
-  player.Wait(0.35f);
-}
 
 /// The words in a speech bubble, as they are laid out.
 std::string BubbleText(Object& bubble) {
@@ -85,14 +67,7 @@ void OpenTheCashBox(Player& player) {
   player.Use("cashBox");
   player.WaitFor("the cash box", [&] { return player.Sees("scene/box"); });
   player.Snap("cash box");
-  for (int drum = 0; drum < 3; ++drum) {
-    const int digit = drum == 0 ? code / 100 : drum == 1 ? code / 10 % 10 : code % 10;
-    if (HasPad(player) && drum > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-    for (int turn = 0; turn < digit; ++turn) {
-      HasPad(player) ? Nudge(player, engine::PadAxis::kLeftY, -1)
-                     : player.Press(fmt::format("scene/box/lock/{}/arrow/up", drum));
-    }
-  }
+  player.Dial("scene/box/lock", fmt::format("{:03}", code));
   player.WaitFor(
       "the penny", [] { return Item(2) == state::kInBag; }, 5);
   player.WaitUntilFree();
@@ -117,12 +92,11 @@ void RunTheTrain(Player& player, const std::array<int, 10>& route) {
   };
   for (int junction = 1; junction <= 10; ++junction) {
     while (setting(junction) != route[junction - 1]) {
-      HasPad(player) ? TapA(player) : player.Press(fmt::format("scene/table/junctions/{}", junction));
+      player.Press(fmt::format("scene/table/junctions/{}", junction));
       player.Wait(0.2f);
     }
-    if (HasPad(player)) Nudge(player, engine::PadAxis::kLeftX, 1);
   }
-  HasPad(player) ? TapA(player) : player.Press("scene/table/lever");
+  player.Press("scene/table/lever");
   player.WaitFor(
       "the train to set off", [&] { return player.Sees("scene/table/run"); }, 5);
   player.WaitFor(
@@ -141,10 +115,6 @@ void FetchTheKeyAndTheBook(Player& player) {
   RunTheTrain(player, {0, 0, 0, 1, 3, 1, 0, 1, 3, 1});
   EXPECT_EQ(Cell(32), 0);
   player.Snap("train back home");
-  if (HasPad(player)) {
-    // The ring went round to the lever; it comes back to the first junction.
-    Nudge(player, engine::PadAxis::kLeftX, 1);
-  }
   RunTheTrain(player, {0, 0, 0, 1, 3, 2, 0, 1, 3, 1});
   player.WaitFor(
       "the winding key", [] { return Item(3) == state::kInBag; }, 5);
@@ -166,7 +136,7 @@ void StartTheEngine(Player& player) {
   player.Use("book");
   player.WaitFor("the book", [&] { return player.Sees("scene/pictureBook"); });
   for (int sheet = 0; sheet < 2; ++sheet) {
-    HasPad(player) ? Nudge(player, engine::PadAxis::kLeftX, 1) : player.Press("scene/pictureBook/clickR");
+    player.TurnPage("scene/pictureBook/clickR", 1);
     player.Wait(1.2f);
   }
   player.Snap("the book's knobs");
@@ -180,9 +150,10 @@ void StartTheEngine(Player& player) {
   // As the book shows them: left, down / right, up / left, right.
   const std::array quarters{3, 2, 1, 0, 3, 1};
   for (int knob = 0; knob < 6; ++knob) {
-    if (HasPad(player) && knob > 0) Nudge(player, engine::PadAxis::kLeftX, 1);
-    for (int turn = 0; turn < quarters[knob]; ++turn)
-      HasPad(player) ? TapA(player) : player.Press(fmt::format("scene/panel/knob/{}", knob));
+    for (int turn = 0; turn < quarters[knob]; ++turn) {
+      player.Press(fmt::format("scene/panel/knob/{}", knob));
+      player.Wait(0.4f);
+    }
   }
   player.WaitFor(
       "the engine to run", [] { return Cell(40) == 1; }, 5);

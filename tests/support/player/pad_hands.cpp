@@ -29,7 +29,10 @@ class Pad : public Hands {
   void TakeUp() override { testing_support::Perform(Stage(), {event::PadAdded{}}); }
 
   void Press(Object& thing) override {
-    if (const auto stick = StickFor(thing)) return Push(stick->first, stick->second);
+    if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
+      return Flick(stick->first, stick->second);
+    }
     if (IsGameButton(thing)) return Hold(thing, 0);
     if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
@@ -42,6 +45,11 @@ class Pad : public Hands {
   }
 
   void Choose(Object& thing) override {
+    if (const Object* marker = MarkerOver(thing)) {
+      for (int push = 0; push < kMostPushes && !IsMarked(thing, *marker); ++push) Push(PadAxis::kLeftX, 1);
+      if (IsMarked(thing, *marker)) return;
+      Lost(fmt::format("the pad cannot bring the marker over \"{}\"", thing.Name()));
+    }
     bool stuck = false;
     for (int push = 0; push < kMostPushes; ++push) {
       if (IsHighlighted(thing)) return;
@@ -54,6 +62,12 @@ class Pad : public Hands {
       Push(across ? PadAxis::kLeftX : PadAxis::kLeftY, (across ? way.x : way.y) > 0 ? 1.f : -1.f);
       const Object* after = NearestHighlight(thing);
       stuck = now && after == now && glm::distance(ScreenPointOf(*after), from) < 1;
+    }
+    // A highlight that steps through its parts in an order of its own, not by where they lie: on through
+    // them all, one way round.
+    for (int push = 0; push < kMostPushes; ++push) {
+      if (IsHighlighted(thing)) return;
+      Push(PadAxis::kLeftX, 1);
     }
     Lost(fmt::format("the pad cannot bring the highlight to \"{}\"", thing.Name()));
   }
@@ -81,6 +95,7 @@ class Pad : public Hands {
 
   void Hold(Object& thing, float seconds) override {
     if (const auto stick = StickFor(thing)) {
+      BringUp(thing);
       testing_support::Perform(Stage(), {event::PadMove{stick->first, stick->second}});
       Stage().Run(std::max(seconds, 2 * kFixedStep));
       testing_support::Perform(Stage(), {event::PadMove{stick->first, 0}});
@@ -209,6 +224,38 @@ class Pad : public Hands {
            thing.Name() == "shot";
   }
 
+  /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
+  void BringUp(const Object& arrow) {
+    const Object* holder = const_cast<Object&>(arrow).TryParent();
+    const Object* dial = holder ? holder->TryParent() : nullptr;
+    for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
+      Push(PadAxis::kLeftX, 1);
+  }
+
+  /// A close-up whose parts are chosen by a marker drawn over the chosen one, rather than by a highlight
+  /// around it: the marker, if the thing's close-up has one.
+  static const Object* MarkerOver(const Object& thing) {
+    if (NearestHighlight(thing)) return nullptr;
+    const Object* marker = nullptr;
+    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !marker;
+         level = level->TryParent()) {
+      level->Walk([&](Object& candidate) {
+        if (!marker && candidate.IsActive() && PictureOf(candidate).ends_with("#marker")) marker = &candidate;
+      });
+    }
+    return marker;
+  }
+
+  /// Whether the marker is over the thing: of it and the things beside it, the thing is nearest.
+  static bool IsMarked(const Object& thing, const Object& marker) {
+    const Vec2 at = ScreenPointOf(marker);
+    const float distance = glm::distance(ScreenPointOf(thing), at);
+    for (const Object& other : thing.Parent().Children()) {
+      if (glm::distance(ScreenPointOf(other), at) < distance) return false;
+    }
+    return true;
+  }
+
   /// The bag and the save slots confirm their choice on A, without a highlight of their own.
   static bool IsPanelConfirm(const Object& thing) {
     const std::string& panel = thing.Parent().Name();
@@ -228,6 +275,15 @@ class Pad : public Hands {
     Stage().Run(0.1f);
     testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
     Stage().Run(0.3f);
+  }
+
+  /// A machine's key is one quick flick: the stick held longer repeats it. What it sets going is left to run,
+  /// as after a press of the key.
+  void Flick(PadAxis axis, float value) {
+    testing_support::Perform(Stage(), {event::PadMove{axis, value}});
+    Stage().Run(0.05f);
+    testing_support::Perform(Stage(), {event::PadMove{axis, 0}});
+    Stage().Frames(2);
   }
 };
 

@@ -261,6 +261,12 @@ void Player::TurnBagPage(int way) {
   Wait(0.3f);
 }
 
+void Player::TurnPage(std::string_view page, int way) {
+  int tries = 0;
+  // One press or one push turns one sheet.
+  hands_->TurnPage(Thing(page), way, [&] { return tries++ > 0; });
+}
+
 void Player::Answer(int number) {
   WaitFor("the answers", [&] { return Sees("Canvas/option"); });
   Press(fmt::format("Canvas/option/{}", number));
@@ -301,8 +307,8 @@ void Player::SwitchToBoy() {
   WaitUntilFree();
 }
 
-void Player::Close(std::string_view panel) {
-  hands_->Close(Thing(fmt::format("{}/close", panel)));
+void Player::Close(std::string_view panel, std::string_view button) {
+  hands_->Close(Thing(fmt::format("{}/{}", panel, button)));
   WaitFor(
       fmt::format("\"{}\" to close", panel), [&] { return !Sees(panel); }, 5);
 }

@@ -99,6 +99,9 @@ class Player {
   void OpenBag();
   /// Turns the open bag to the next page (1) or the one before (-1).
   void TurnBagPage(int way);
+  /// Turns a page of a book in a close-up one way (1 for on, -1 for back), by the edge of the page that
+  /// `page` is.
+  void TurnPage(std::string_view page, int way);
   /// Chooses one of the answers offered, counting from 0.
   void Answer(int number);
   /// Sets a lock's dials to a number, one digit to a dial. `lock` holds the dials, each with its face "pic1",
@@ -107,8 +110,9 @@ class Player {
   void SwitchToDog();
   void SwitchToBoy();
 
-  /// Closes a panel of the interface, such as "Canvas/setting".
-  void Close(std::string_view panel);
+  /// Closes a panel of the interface, such as "Canvas/setting", or a close-up, by its `button` (a path
+  /// from the panel).
+  void Close(std::string_view panel, std::string_view button = "close");
   /// Sets the music ("bgm") or the sound effects ("sound") in the settings, in percent.
   void SetVolume(std::string_view row, int percent);
 
