@@ -1,6 +1,6 @@
 // The end of the Arcade, each case a new game in its room, played with the mouse and the keyboard: the key
-// cutter's other picture, the pad in its grid, and the duel lost until Bill offers to let the boy through.
-// The walkthrough plays the key and the won duel.
+// cutter's other picture, the pad in its grid, and the duel lost until Bill offers to let the boy through;
+// then the duel won with the pad's stick alone. The walkthrough plays the key and the won duel.
 
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -157,6 +157,62 @@ TEST_F(ArcadeEnd, TheGridIsPlayedAndLeftByThePadToo) {
   press(1);
   EXPECT_FALSE(stage["scene/grid"].IsShown());
   EXPECT_TRUE(IsFreeIn("33"));
+}
+
+/// Where the boy drives to come at Bill's tail: out of the line of his charge first, when he stands in it.
+Vec2 WayRoundBill(const Object& car, const Object& boss) {
+  const Vec2 boss_at = boss.Position(), car_at = car.Position();
+  const float behind = boss.LocalScale().x < 0 ? -1 : 1;  // he faces away from his tail
+  const bool in_his_way = std::abs(car_at.y - boss_at.y) < 1.2f && (car_at.x - boss_at.x) * -behind > 0;
+  const Vec2 to =
+      in_his_way ? Vec2(car_at.x, boss_at.y > -2 ? -3.8f : -0.4f) : boss_at + Vec2(behind * 2.4f, 0);
+  return to - car_at;
+}
+
+/// The stick pushed to its rim along each axis there is more than a little way to go.
+void TiltStick(Vec2 way) {
+  const auto tilt = [](float along) { return static_cast<float>((along > 0.2f) - (along < -0.2f)); };
+  Input& input = Shared<Input>();
+  input.Inject(event::PadMove{PadAxis::kLeftX, tilt(way.x)});
+  input.Inject(event::PadMove{PadAxis::kLeftY, tilt(way.y)});
+}
+
+TEST_F(ArcadeEnd, ThePadDrivesAsFastAsTheKeysAndBeatsBillByTheStickAlone) {
+  Arrive("34_2");
+  Use("challenge");
+  Input& input = Shared<Input>();
+  input.Inject(event::PadAdded{});
+  input.Inject(event::PadMove{PadAxis::kLeftY, -1});
+  stage.Run(0.3f);
+  input.Inject(event::PadMove{PadAxis::kLeftY, 0});
+  ASSERT_TRUE(Game().UsesPad());
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/duel"].IsShown(); }, 5));
+  stage.Run(8);  // the opening, and the first second of the charge
+
+  // Into a corner, the stick is the two arrow keys of that corner held together.
+  Body& car = stage["scene/car"].Get<Body>();
+  TiltStick({-1, 1});
+  stage.Run(0.1f);
+  const Vec2 by_pad = car.velocity;
+  TiltStick({0, 0});
+  SteerTowards({0, 0}, {-1, 1});
+  stage.Run(0.1f);
+  SteerTowards({0, 0}, {0, 0});
+  EXPECT_EQ(by_pad, car.velocity);
+  EXPECT_GT(glm::length(by_pad), 6) << "faster than Bill's charge";
+
+  Object& offer = stage["scene/offer/skip"];
+  ASSERT_TRUE(stage.RunUntil(
+      [&] {
+        TiltStick(WayRoundBill(stage["scene/car"], stage["scene/bossCar"]));
+        return Game()._save_scene[120] == 1 || offer.IsShown();
+      },
+      120));
+  TiltStick({0, 0});
+  EXPECT_EQ(Game()._save_scene[306], 1) << "won, not let through";
+  EXPECT_FALSE(offer.IsShown());
+  EXPECT_TRUE(IsFreeIn("34_2"));
+  EXPECT_FALSE(stage["scene/duel"].IsShown());
 }
 
 /// On a phone the same duel is steered by dragging the wheel on the screen.

@@ -1,5 +1,7 @@
 // The picture bubbles.
 
+#include "engine/graphics/box.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
@@ -68,6 +70,109 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
       EXPECT_NEAR(height, rich ? 0.3f * lines + 0.35f : (lines == 3 ? 1.2f : 0.65f), 0.01f);
     }
   }
+}
+
+TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
+  StartIn(R"yaml(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}
+    - {name: alone, active: false, at: [5, 1.8], with: [showChat: {_num: "107"}]}
+)yaml");
+  const auto box = [&](const std::string& bubble) {
+    const Object& bg = stage["scene/" + bubble].Child(0).Child(0).Child("bg");
+    const Box drawn = bg.Get<SpriteRenderer>().Bounds().value();
+    return Box{Vec2(bg.Position()) + drawn.min, Vec2(bg.Position()) + drawn.max};
+  };
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  stage["scene/alone"].Show();
+  stage["scene/gull1"].Show();
+  stage.Run(0.5f);
+  const float alone = box("alone").min.y;
+  EXPECT_NEAR(box("gull1").min.y, alone, 0.01f) << "a bubble with none in its way stays by its speaker";
+  stage["scene/gull2"].Show();
+  stage["scene/gull3"].Show();
+  stage.Run(0.5f);
+  for (const auto& [a, b] :
+       {std::pair{"gull1", "gull2"}, std::pair{"gull2", "gull3"}, std::pair{"gull1", "gull3"}}) {
+    EXPECT_FALSE(overlap(box(a), box(b))) << a << " and " << b;
+  }
+  EXPECT_LT(box("gull3").max.y, 5.4f) << "all are still on the screen";
+  stage.Run(4);
+  stage["scene/gull2"].Show();
+  stage.Run(0.5f);
+  EXPECT_NEAR(box("gull2").min.y, alone, 0.01f) << "once the others have gone, it speaks from its own place";
+}
+
+}  // namespace
+
+namespace {
+
+struct BubblesAndCloseUps : testing_support::Playing {
+  /// How light the screen is at the middle of a bubble's text, 0 to 1.
+  float LightnessAt(const std::string& bubble) {
+    return LightnessAt(Vec2(stage[bubble].Child(0).Child(0).Child("bg").Position()));
+  }
+  static float LightnessAt(Vec2 world) {
+    const Picture picture = Snapshot();
+    const Size point = CurrentView().ToScreen(world);
+    const Vec3 seen = picture.At(point.x, picture.size.y - 1 - point.y);
+    return (seen.r + seen.g + seen.b) / 3;
+  }
+  /// How light the arrow over the boy is drawn, just after it is shown.
+  float ArrowLightness() {
+    Object& arrow = *state::Game()._boyArrow;
+    arrow.Hide();
+    arrow.Show();
+    stage.Run(0.3f);
+    return LightnessAt(Vec2(arrow.Child("arrow").Position()));
+  }
+};
+
+TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
+    - use: closeUp
+      name: view
+      things:
+        - {image: "UI/closeUp#knob", at: [6, 3]}
+        - {name: own, active: false, at: [2, -1], with: [showChat: {_num: "107"}]}
+        - {name: remark, active: false, with: [Say: {lines: ["107"]}]}
+    - {name: aside, active: false, with: [Say: {lines: ["107"]}]}
+)");
+  stage["scene/said"].Show();
+  stage.Run(0.5f);
+  EXPECT_GT(LightnessAt("scene/said"), 0.7f) << "a bubble over the scene reads";
+  const float arrow = ArrowLightness();
+  stage["scene/view"].Show();
+  stage["scene/view/own"].Show();
+  stage.Run(0.5f);
+  ASSERT_TRUE(Sees("scene/said"));
+  EXPECT_LT(LightnessAt("scene/said"), 0.5f) << "the scene's bubble lies under the close-up";
+  EXPECT_GT(LightnessAt("scene/view/own"), 0.7f) << "the close-up's own bubble reads over it";
+  EXPECT_LT(ArrowLightness(), 0.6f * arrow) << "the arrow over the boy lies under it too, whatever his order";
+
+  // The one bubble of the scene's conversation follows where its lines were given.
+  stage["scene/view/remark"].Show();
+  stage.Run(0.5f);
+  EXPECT_GT(LightnessAt("scene/conversation/bubble"), 0.7f) << "a remark on the close-up reads over it";
+  stage["scene/aside"].Show();
+  stage.Run(0.5f);
+  EXPECT_LT(LightnessAt("scene/conversation/bubble"), 0.6f) << "the scene's own line goes under it";
+
+  stage["scene/view"].Hide();
+  stage.Run(0.1f);
+  EXPECT_GT(LightnessAt("scene/said"), 0.7f);
 }
 
 }  // namespace

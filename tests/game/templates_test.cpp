@@ -1,5 +1,6 @@
 // The templates that scenes are made of, each played in a small scene of its own.
 
+#include "engine/animation/animator.h"
 #include "playing.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 using testing_support::Playing;
 using namespace engine;
 using state::Game;
+using std::string_literals::operator""s;
 
 constexpr const char* kPlace = R"(
 - use: place
@@ -79,6 +81,32 @@ TEST_F(Templates, ACloseUpHoldsTheCharactersUntilItsKnobOrThePadClosesIt) {
     EXPECT_FALSE(Sees("scene/caseView"));
     EXPECT_FALSE(Game()._bigPicOpen);
     EXPECT_TRUE(IsFree());
+  }
+}
+
+TEST_F(Templates, AnActLeavesAPoseThatWalkingWouldEndButNotOneThatItKeeps) {
+  StartWith(R"(
+    - {use: act, name: cut, boy: cut, dog: sit, lasts: 1, saves: false, then: [../talk]}
+    - {use: act, name: talk, say: [107], lasts: 2, saves: false}
+    - {use: act, name: kneel, boy: squatStand, stays: true, lasts: 1, saves: false}
+    - {use: act, name: carry, boy: carry, lasts: 1, saves: false}
+)");
+  const auto state_of = [](const Object& actor) { return actor.Get<Animator>().State(); };
+  stage["scene/cut"].Show();
+  stage.Run(0.5f);
+  EXPECT_EQ(state_of(*Game()._boy), "cut");
+  EXPECT_EQ(state_of(*Game()._dog), "sit");
+  stage.Run(0.8f);
+  ASSERT_TRUE(Sees("scene/talk"));
+  EXPECT_EQ(state_of(*Game()._boy), "stand") << "he gets up for the talk that follows";
+  EXPECT_EQ(state_of(*Game()._dog), "stand");
+  ASSERT_TRUE(IsFree());
+
+  for (const auto& [act, pose] : {std::pair{"kneel", "squatStand"}, std::pair{"carry", "carry"}}) {
+    SCOPED_TRACE(act);
+    stage["scene/"s + act].Show();
+    ASSERT_TRUE(IsFree());
+    EXPECT_EQ(state_of(*Game()._boy), pose);
   }
 }
 

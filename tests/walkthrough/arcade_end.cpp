@@ -101,6 +101,9 @@ void DuelWithBill(Player& player) {
       },
       240);
   player.Steer(wheel, Vec2(0));
+  if (player.hands().Name() == "pad") {
+    EXPECT_EQ(Cell(306), 1) << "the pad wins by steering alone";
+  }
   if (Cell(120) != 1) {
     EXPECT_GE(Cell(307), 9) << "the offer comes after the third defeat";
     player.Snap("Bill's offer");

@@ -112,7 +112,8 @@ void Arrival::Enter() {
         journey->step = Step::kOnTheWay;
         return;
       case Step::kOnTheWay:
-        if (SceneName() != arrival.scene || !Game()._playerCanMove()) return;
+        // Some states hold the characters for good, such as the last picture of the game.
+        if (SceneName() != arrival.scene || Game()._changingScene) return;
         journey->step = Step::kArrived;
         break;
       case Step::kArrived:

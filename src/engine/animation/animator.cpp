@@ -37,6 +37,11 @@ void Animator::SetInt(int value) {
 
 bool Animator::HasState(std::string_view state) const { return GetMachine().Find(state).has_value(); }
 
+std::string_view Animator::StateOnInt(int value) const {
+  const auto way = Current().on_int.find(value);
+  return way == Current().on_int.end() ? std::string_view() : GetMachine().states[way->second].name;
+}
+
 void Animator::OnDeactivate() {
   visit_ = {};
   int_ = 0;

@@ -42,6 +42,8 @@ class Animator : public Animated {
   int Int() const { return int_; }
 
   bool HasState(std::string_view state) const;
+  /// The state that setting "int" to this value would lead to from the one playing; empty if none.
+  std::string_view StateOnInt(int value) const;
   /// The name of the state that is playing.
   const std::string& State() const { return Current().name; }
   /// The name of its clip.

@@ -62,12 +62,18 @@ class Builder {
   }
 
   void Finish(Checking checking) {
+    // Bindings are captured as plain pointers: not every compiler captures structured bindings yet.
     for (const auto& [component, node] : components_) {
       reader_.self = &component->Self();
-      if (!node->IsText() || !node->key.empty()) reader_.Try(*node, [&] { ReadFields(*component, *node); });
+      Component* each = component;
+      const Node* values = node;
+      if (!node->IsText() || !node->key.empty()) reader_.Try(*node, [&] { ReadFields(*each, *values); });
     }
     if (checking == Checking::kOff) return;
-    for (const auto& [component, node] : components_) reader_.Try(*node, [&] { component->Check(); });
+    for (const auto& [component, node] : components_) {
+      Component* each = component;
+      reader_.Try(*node, [each] { each->Check(); });
+    }
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/application.h"
@@ -57,7 +59,10 @@ void Scenes::Open(std::string_view name) {
 
 void OpenFirstScene() {
   Scenes& scenes = Shared<Scenes>();
-  if (scenes.Names().empty()) throw SceneError("there are no scenes among the assets");
+  if (scenes.Names().empty()) {
+    throw SceneError("there are no scenes in the asset folders, {}: is the game installed whole?",
+                     fmt::join(Env().asset_folders, ", "));
+  }
   scenes.Open(scenes.Names().front());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -75,6 +76,25 @@ int OpenFlags(FileMode mode) {
   return 0;
 }
 
+/// The temporary file that process `pid` writes on its way to replacing `path`.
+std::string TemporaryOf(const std::string& path, pid_t pid) {
+  return path + '.' + std::to_string(pid) + ".tmp";
+}
+
+/// Removes what a copy of the game that was killed while it wrote left beside the file.
+void RemoveOrphans(const fs::path& path) {
+  const std::string prefix = path.filename().string() + '.';
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::stol(digits);
+    if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ignored);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -88,7 +108,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   const Descriptor open_folder(folder, O_RDONLY | O_DIRECTORY);
 
   // Two copies of the game may share a data folder; each writes a temporary file of its own.
-  const std::string temporary = path + '.' + std::to_string(getpid()) + ".tmp";
+  const std::string temporary = TemporaryOf(path, getpid());
   try {
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     file.WriteAll(bytes);
@@ -99,6 +119,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     throw;
   }
   open_folder.Sync();
+  RemoveOrphans(fs::absolute(path));
 }
 
 void WriteInPlace(const std::string& path, std::string_view bytes, FileMode mode) {

@@ -23,6 +23,8 @@ struct s28_gunControl : Puzzle {
          _bullet, _bulletIcon)
 
   int _bulletCount = 0;
+  /// The code's digits, thousands first, and the balloon that shows each.
+  std::array<int, 4> _codeNum{}, _codePosition{};
 
   void OnOpen() override {
     _bulletCount = 5;
@@ -32,11 +34,12 @@ struct s28_gunControl : Puzzle {
     for (const Link& bullet : _bullet) Settle(*bullet);
     _aim->SetPosition(Vec3(0));
     int code = _safeCaseCode->_correctCode = kCodes[RandomInt(0, kCodes.size())];
-    const auto& layout = kLayouts[RandomInt(0, kLayouts.size())];
+    for (int place = 3; place >= 0; --place, code /= 10) _codeNum[place] = code % 10;
+    _codePosition = kLayouts[RandomInt(0, kLayouts.size())];
     for (Object& balloon : _allBalloon->Children()) balloon.Child(0).Child(1).Hide();
-    for (int place = 3; place >= 0; --place, code /= 10) {
-      Object& digit = _allBalloon->Child(layout[place]).Child(0).Child(1);
-      digit.Get<SpriteRenderer>().sprite = _codePic[code % 10];
+    for (int place = 0; place < 4; ++place) {
+      Object& digit = _allBalloon->Child(_codePosition[place]).Child(0).Child(1);
+      digit.Get<SpriteRenderer>().sprite = _codePic[_codeNum[place]];
       digit.Show();
     }
   }

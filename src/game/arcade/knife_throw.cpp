@@ -15,21 +15,34 @@ struct s74_knifeGame : Puzzle {
   Link _daggerOnPlate, _shotBodyShow, _tryAgainShow, _passShow, _button;
   FIELDS(_daggerOnPlate, _shotBodyShow, _tryAgainShow, _passShow, _button)
 
+  /// The game's own parts, found among its children by name each time it opens.
+  Link _aim, _point, _dagger, _firePosition, _scaleDagger, _UI_dagger;
+  /// One knife for each icon under "UI_dagger".
+  int _knifeNum = 0;
   int _shotCount = 0, _hitCount = 0;
   bool _canShot = false;
 
-  Object& CrossHair() const { return Self().Child("aim"); }
-  Object& Dagger() const { return Self().Child("dagger"); }
-  Object& Icons() const { return Self().Child("UI_dagger"); }
-  bool KnivesLeft() const { return _shotCount < Icons().ChildCount(); }
+  Object& CrossHair() const { return *_aim; }
+  Object& Dagger() const { return *_dagger; }
+  Object& Icons() const { return *_UI_dagger; }
+  bool KnivesLeft() const { return _shotCount < _knifeNum; }
 
-  void OnOpen() override { After(1, &s74_knifeGame::_v_canShot); }
+  void OnOpen() override {
+    _aim = Self().Child("aim");
+    _point = Self().Child("point");
+    _dagger = Self().Child("dagger");
+    _scaleDagger = Self().Child("scaleDagger");
+    _firePosition = Self().Child("firePosition");
+    _UI_dagger = Self().Child("UI_dagger");
+    _knifeNum = _UI_dagger->ChildCount();
+    After(1, &s74_knifeGame::_v_canShot);
+  }
   void _v_canShot() { _canShot = true; }
 
   void OnFrame() override {
     Puzzle::OnFrame();
-    const Vec3 from = CrossHair().Position(), to = Self().Child("firePosition").Position();
-    for (Object& dot : Self().Child("point").Children())
+    const Vec3 from = CrossHair().Position(), to = _firePosition->Position();
+    for (Object& dot : _point->Children())
       dot.SetPosition(glm::mix(from, to, 0.125f * static_cast<float>(dot.IndexInParent())));
   }
 
@@ -52,7 +65,7 @@ struct s74_knifeGame : Puzzle {
 
   void ShowControls(bool shown) const {
     CrossHair().SetShown(shown);
-    Self().Child("point").SetShown(shown);
+    _point->SetShown(shown);
     _button->SetShown(shown);
   }
 
@@ -69,7 +82,7 @@ struct s74_knifeGame : Puzzle {
     if (KnivesLeft()) Icons().Child(_shotCount++).Hide();
     Object& dagger = Dagger();
     dagger.Get<Animator>().Play("1");
-    Self().Child("scaleDagger").Show();
+    _scaleDagger->Show();
     ShowControls(false);
     const Vec2 target = CrossHair().Position();
     while (Distance(dagger.Position(), target) > 0.5f) {

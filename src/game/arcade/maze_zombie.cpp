@@ -26,6 +26,7 @@ void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking) {
 
 void s88_zombie::Revive() {
   Halt();
+  _path = Self().Parent().Child(1);
   _HP = kFullHealth;
   _faceTo = Way::kUp;
   Start(&s88_zombie::_IE_path);
@@ -47,11 +48,10 @@ void s88_zombie::TakeHit() {
 void s88_zombie::_hitColor() const { Self().Child("hitColor/1").Show(); }
 
 Routine s88_zombie::_IE_path() {
-  const Object& path = Self().Parent().Child(1);
   co_await Seconds(RandomFloat(1, 3) + kAimSeconds);
-  while (path.ChildCount() > 0) {
-    for (int waypoint = 0; waypoint < path.ChildCount(); ++waypoint) {
-      co_await WalkTo(path.Child(waypoint).Position());
+  while (_path->ChildCount() > 0) {
+    for (int waypoint = 0; waypoint < _path->ChildCount(); ++waypoint) {
+      co_await WalkTo(_path->Child(waypoint).Position());
       co_await Seconds(1 + kAimSeconds);
     }
   }

@@ -17,6 +17,8 @@ struct s88_zombie : Component {
 
   static constexpr int kFullHealth = 3;
   int _HP = kFullHealth;
+  /// Its waypoints, in order: the second child of its parent.
+  Link _path;
   Way _faceTo = Way::kUp;
 
   bool IsAlive() const { return _HP > 0; }

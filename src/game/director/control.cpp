@@ -92,7 +92,9 @@ void GameDirector::OnFrame() {
     if (game._controlType == kMouse && EscapePressed() && IsHudAllowed(game)) game.ShowMenu(true);
     MarkChosenHint(game);
   }
-  ShowHud(game, can_move && IsHudAllowed(game) && SceneName() != "0");
+  // A panel that is open over the game covers the icons' corners with its own knob.
+  const bool panel_open = game._achievementOpen || game._settingOpen;
+  ShowHud(game, can_move && !panel_open && IsHudAllowed(game) && SceneName() != "0");
   ShowOnlyChild(*_dogItems, std::max(game._save_scene[cell::kCarried], 0) - 1);
   ReadDisplayKeys();
   if (Shared<Screen>().size != fitted_to_) FitCamera();

@@ -91,7 +91,35 @@ struct option_button : Component {
   void OnFirstFrame() override { _optionUI = Self().Parent(); }
 };
 
-COMPONENTS(option, showOption, option_button)
+/// Keeps a message clear of the answers while they are up: it stands below the last of them then, as one more
+/// entry of the list would, and goes back to its own place when they close. The answers themselves never move
+/// under the player's pointer.
+struct clearOfAnswers : Component {
+  void OnActivate() override {
+    if (!home_) home_ = Vec2(Self().LocalPosition());
+    Place();
+  }
+  void OnFrame() override { Place(); }
+
+ private:
+  void Place() {
+    if (!GameManager::_instance()) return;
+    const Object& list = *Game()._UI_option;
+    float y = home_->y;
+    if (list.IsActive()) {
+      // The entries stand evenly spaced, this far apart.
+      constexpr float kStep = 110;
+      const int answers = list.Get<option>()._optionNum;
+      for (int i = 0; i < answers; ++i)
+        y = std::min(y, list.LocalPosition().y + list.Child(i).LocalPosition().y - kStep);
+    }
+    Self().SetLocalPosition(Vec2(home_->x, y));
+  }
+
+  std::optional<Vec2> home_;
+};
+
+COMPONENTS(option, showOption, option_button, clearOfAnswers)
 
 }  // namespace
 }  // namespace interface

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "game/interface/close_up.h"
 #include "game/interface/speech_bubble.h"
 
 namespace interface {
@@ -39,9 +40,11 @@ struct Conversation : Component {
   Ref<showChat> bubble;
   FIELDS(bubble)
 
-  void Begin(std::vector<Turn> turns) {
+  /// Lines given from within a close-up read over it; the scene's own go under it.
+  void Begin(std::vector<Turn> turns, bool from_close_up) {
     Stop(&Conversation::Speak);
     turns_ = std::move(turns);
+    from_close_up_ = from_close_up;
     Start(&Conversation::Speak);
   }
 
@@ -53,6 +56,7 @@ struct Conversation : Component {
       speaker_ = turns_[i].speaker;
       bubble->Self().Hide();
       bubble->_num = turns_[i].id;
+      bubble->from_close_up = from_close_up_;
       FollowSpeaker();
       bubble->Self().Show();
       MoveLips();
@@ -77,6 +81,7 @@ struct Conversation : Component {
 
   std::vector<Turn> turns_;
   Link speaker_;
+  bool from_close_up_ = false;
 };
 
 /// Has some lines spoken, one after another, while the game goes on.
@@ -99,7 +104,7 @@ struct Say : Component {
       const Line line(written);
       turns.push_back({Speaker(line.speaker), line.id});
     }
-    Find("conversation").Get<Conversation>().Begin(std::move(turns));
+    Find("conversation").Get<Conversation>().Begin(std::move(turns), InCloseUp(Self()));
   }
 
   Link Speaker(const std::string& name) const {

@@ -124,13 +124,7 @@ struct closeBag : Component {
   }
 };
 
-/// Marks a close-up as open.
-struct UI_bigPicOpen : Component {
-  void OnActivate() override { Game()._bigPicOpen = true; }
-  void OnDeactivate() override { Game()._bigPicOpen = false; }
-};
-
-COMPONENTS(useItems, itemsMoveToUI, closeBag, UI_bigPicOpen)
+COMPONENTS(useItems, itemsMoveToUI, closeBag)
 
 }  // namespace
 }  // namespace interface

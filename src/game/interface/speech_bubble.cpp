@@ -47,6 +47,7 @@ void showChat::OnFirstFrame() {
   _chatBubble = Instantiate("UI/" + ChatTemplateName(), Self());
   _textObject = _chatBubble->Child(0).Child("Text");
   _textBg = _chatBubble->Child(0).Child("bg");
+  rest_ = Vec2(_chatBubble->Child(0).LocalPosition());
   Refresh();
 }
 
@@ -83,6 +84,38 @@ void showChat::FitToText() {
   const int lines = static_cast<int>(TextObject().Lines().size());
   SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines) - (TextObject().rich ? 0 : kPlainInset));
   SetBgSize(BgSize(lines).x, BgSize(lines).y);
+  KeepClearOfOthers();
+}
+
+std::optional<Box> showChat::Extent() const {
+  if (!_chatBubble || !_textBg || !_chatBubble->IsActive()) return std::nullopt;
+  const std::optional<Box> drawn = _textBg->Get<SpriteRenderer>().Bounds();
+  if (!drawn) return std::nullopt;
+  // Measured from the body's place rather than its scale, which is still growing while the bubble pops up.
+  const Object& body = _chatBubble->Child(0);
+  const Vec2 origin = Vec2(body.Position()) + Vec2(_textBg->LocalPosition());
+  return Box{origin + drawn->min, origin + drawn->max};
+}
+
+void showChat::KeepClearOfOthers() {
+  // Two that speak at once, side by side, would cover each other's words: the later one rises above.
+  constexpr float kGap = 0.1f;
+  Object& body = _chatBubble->Child(0);
+  body.SetLocalPosition(rest_);
+  const auto others = FindAll<showChat>();
+  for (size_t tries = 0; tries <= others.size(); ++tries) {
+    bool moved = false;
+    for (const showChat* other : others) {
+      const std::optional<Box> mine = Extent(), theirs = other == this ? std::nullopt : other->Extent();
+      if (!mine || !theirs) continue;
+      const bool overlap = mine->min.x < theirs->max.x && theirs->min.x < mine->max.x &&
+                           mine->min.y < theirs->max.y && theirs->min.y < mine->max.y;
+      if (!overlap) continue;
+      body.SetLocalPosition(Vec2(body.LocalPosition()) + Vec2(0, theirs->max.y + kGap - mine->min.y));
+      moved = true;
+    }
+    if (!moved) return;
+  }
 }
 
 Routine showChat::_IE_showText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/box.h"
 #include "engine/text/label.h"
 #include "game/stagecraft/stagecraft.h"
 
@@ -16,6 +17,8 @@ struct showChat : Component {
   FIELDS(_num, _onPlayer, _position)
 
   std::string _text;
+  /// Set for a line that was given from within a close-up, which then reads over the close-up.
+  bool from_close_up = false;
   /// The text as it is laid out.
   std::string _textLength;
 
@@ -31,6 +34,9 @@ struct showChat : Component {
   Label& TextObject() const { return _textObject->Get<Label>(); }
   void Refresh();
   void FitToText();
+  /// Where the background lies in the world once the bubble has grown, if it is up.
+  std::optional<Box> Extent() const;
+  void KeepClearOfOthers();
   void SetBgSize(float width, float height);
   void SetTextPos(float x, float y) { _textObject->SetLocalPosition(Vec2(x, y)); }
   void _showText();
@@ -39,6 +45,8 @@ struct showChat : Component {
   Routine _IE_autoClose();
 
   Link _chatBubble, _textObject, _textBg;
+  /// Where the bubble's body stands when no other bubble is in its way.
+  Vec2 rest_{0};
 };
 
 }  // namespace interface

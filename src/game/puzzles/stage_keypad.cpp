@@ -92,14 +92,14 @@ struct s70_safecase : Puzzle {
 
   void OnPad() override {
     if (!_canClick) return;
+    // The choice runs on from the end of one row to the start of the next, but not off the pad. A stick held
+    // against the edge of the pad keeps neither button from working.
     if (const Way way = StickWay(); way != Way::kNone) {
-      // The choice runs on from the end of one row to the start of the next, but not off the pad.
       const int to = _nowChoose + StepX(way) - StepY(way) * kColumns;
       if (to >= 0 && to < kKeys) {
         _nowChoose = to;
         _handle_choose();
       }
-      return;
     }
     if (Pressed(PadButton::kA)) {
       _handle_click();

@@ -47,6 +47,23 @@ struct disPlayerAnima_stand : Component {
   void OnDeactivate() override { Game()._player->Get<Animator>().Play("stand"); }
 };
 
+/// Stands the characters that a beat posed once it is over, when they are still in a pose that only walking
+/// would end, so that a scene goes on with them on their feet. Poses that last until told are left alone.
+struct PoseEnds : Component {
+  /// The poses that the beat gave, empty for a character that it left as he was.
+  std::string boy, dog;
+  FIELDS(boy, dog)
+
+  void OnDeactivate() override {
+    if (!GameManager::_instance()) return;
+    for (const auto& [posed, actor] : {std::pair{&boy, &*Game()._boy}, std::pair{&dog, &*Game()._dog}}) {
+      Animator& animator = actor->Get<Animator>();
+      if (!posed->empty() && animator.State() != "stand" && animator.StateOnInt(1) == "walk")
+        animator.Play("stand");
+    }
+  }
+};
+
 /// A component whose name says all: "boyTrigger_fall" fires the trigger "fall" on the boy, and
 /// "dogAnima_jump" plays the state "jump" on the dog.
 struct Cue : Component {
@@ -94,7 +111,7 @@ void RegisterCues() {
 }
 
 AT_PROGRAM_START(RegisterCues());
-COMPONENTS(playerAnima, playerAnimaInt, dis_playerAnima, disPlayerAnima_stand)
+COMPONENTS(playerAnima, playerAnimaInt, dis_playerAnima, disPlayerAnima_stand, PoseEnds)
 
 }  // namespace
 }  // namespace stagecraft

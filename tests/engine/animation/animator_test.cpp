@@ -57,6 +57,8 @@ TEST_F(AnimatorTest, FollowsTheIntAndDoesNotRestartWhatIsPlaying) {
   stage.Frames();
   EXPECT_EQ(Puppet().State(), "stand");
   EXPECT_EQ(Height(), 2);
+  EXPECT_EQ(Puppet().StateOnInt(1), "walk");
+  EXPECT_EQ(Puppet().StateOnInt(0), "");
 }
 
 TEST_F(AnimatorTest, TakesTriggersAtTheNextUpdateOrNever) {

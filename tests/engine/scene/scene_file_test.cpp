@@ -115,5 +115,15 @@ TEST(Scenes, ABackgroundLoadWaitsForItsPictures) {
   EXPECT_EQ(Shared<Scenes>().ActiveName(), "next");
 }
 
+TEST(Scenes, WithoutAnyTheGameSaysWhereItLooked) {
+  Stage stage([](Environment& environment) { environment.asset_folders = {"/nowhere/assets"}; });
+  try {
+    OpenFirstScene();
+    ADD_FAILURE() << "the game started with no scenes";
+  } catch (const SceneError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("/nowhere/assets"));
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,34 +1,17 @@
-#include <sys/resource.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "support/engine/faulty_disk.h"
 #include "support/engine/stage.h"
 
 namespace engine {
 namespace {
 
+using testing_support::FullDisk;
 using testing_support::Stage;
-
-/// While it lives, no file can grow past a size, as on a disk that is nearly full.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_;
-};
 
 TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoOther) {
   Stage stage;
@@ -41,6 +24,20 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldFileAndNoOther) {
   }
   EXPECT_EQ(ReadFile(folder + "/file"), old_bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(Files, AReplacementClearsWhatAKilledWriterLeftAndNothingOfALiveOne) {
+  Stage stage;
+  const std::string file = Env().data_folder + "/file";
+  // No process can have the first number; the second is this test's parent, which is alive.
+  const std::string orphan = file + ".4194305.tmp";
+  const std::string busy = file + "." + std::to_string(getppid()) + ".tmp";
+  for (const std::string& left : {orphan, busy, file + ".notes.tmp"}) ReplaceFile(left, "left");
+  ReplaceFile(file, "new");
+  EXPECT_FALSE(FileExists(orphan));
+  EXPECT_TRUE(FileExists(busy));
+  EXPECT_TRUE(FileExists(file + ".notes.tmp"));
+  EXPECT_EQ(ReadFile(file), "new");
 }
 
 TEST(Files, OnlyAMissingFileReadsAsNothing) {

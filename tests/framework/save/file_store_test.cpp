@@ -5,6 +5,7 @@
 #include "framework/login/login_flow.h"
 #include "framework/save/file_save_data.h"
 #include "framework/save/save_data_manager.h"
+#include "support/engine/faulty_disk.h"
 #include "support/engine/stage.h"
 
 namespace framework {
@@ -117,6 +118,37 @@ TEST_F(FileStore, AFailedWriteIsReportedAndTriedAgain) {
   stage.Run(15);
   EXPECT_THAT(outcomes, ElementsAre("fail", "success"));
   EXPECT_EQ(Saved(), R"({"a":"1"})");
+}
+
+TEST_F(FileStore, AFullOrReadOnlyDiskIsLoggedAndTheSaveOnItKept) {
+  const std::string folder = fs::path(main_file).parent_path();
+  LogIn();
+  for (const bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only ? "read-only" : "full");
+    SaveDataManager::SetData("scene", "6");
+    SaveDataManager::SaveNow();
+    stage.Run(1);
+    const std::string before = ReadFile(main_file).value();
+    {
+      std::optional<testing_support::FullDisk> full;
+      std::optional<testing_support::ReadOnlyFolder> locked;
+      if (read_only) {
+        ASSERT_TRUE(locked.emplace(folder).works()) << "cannot make " << folder << " read-only here";
+      } else {
+        full.emplace(300);
+      }
+      SaveDataManager::SetData("scene", std::string(1000, 'x'));
+      SaveDataManager::SaveNow();
+      stage.Run(6);
+      EXPECT_THAT(stage.TakeErrors(),
+                  AllOf(Not(IsEmpty()), Each(StartsWith("文件写入失败" + main_file + ":"))));
+      EXPECT_EQ(ReadFile(main_file), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a temporary file is left";
+  }
+  stage.Restart();
+  EXPECT_EQ(LogIn(), std::nullopt);
+  EXPECT_EQ(SaveDataManager::GetData("scene", std::string()), std::string(1000, 'x'));
 }
 
 TEST_F(FileStore, ABackupThatFailsDoesNotStopTheLoad) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
 #include "engine/ui/pointer_listener.h"
@@ -140,6 +141,89 @@ TEST_F(ActionGame, AFireEndsTheRideAndTheFlagBehindItNoLongerCounts) {
   EXPECT_TRUE(Shows("lost", 1));
   EXPECT_FALSE(Shows("won", 5));
 }
+
+TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
+  Open(R"(
+- {each: {n: [tiger, floor, stands, jumper]}, use: mover, name: $n}
+- name: game
+  active: false
+  with: [s75_manager: {_tigerMove: /jumper, _tiger: /tiger, _floor: /floor, _bg: /stands, _successShow: /won,
+                       _faildShow: /lost, _jumpSpeed: 1, _jumpSpeedAdd: 0.5}]
+  children: [{name: controls}]
+)");
+  Shared<Input>().Inject(event::PadAdded{});
+  Game()._controlType = kPad;
+  const auto pad = [&](bool down, int frames) {
+    Shared<Input>().Inject(event::PadButton{0, down});
+    stage.Frames(frames);
+  };
+  const auto lift = [&] { return stage["jumper"].Get<Body>().velocity.y; };
+  stage.Frames(2);
+  pad(true, 1);
+  pad(false, 1);
+  const float tapped = lift();
+  EXPECT_GT(tapped, 1);
+  pad(true, 10);
+  EXPECT_EQ(lift(), tapped) << "a second hold in the air lifted him again";
+  pad(false, 1);
+
+  stage["game"].Hide();
+  stage["game"].Show();
+  stage.Frames(2);
+  pad(true, 90);
+  EXPECT_FLOAT_EQ(lift(), 1 + 60 * 0.5f);
+}
+
+/// Knives held on the shot button, all thrown at one place on the target.
+struct KnifeThrow {
+  int knives;
+  /// Where the cross-hair stays: 0 is the red circle, -3 off the plate and 3 the dummy.
+  int aim_y;
+  bool passes, medal;
+};
+
+class KnifeThrowGame : public ActionGame, public testing::WithParamInterface<KnifeThrow> {};
+
+TEST_P(KnifeThrowGame, IsDecidedAfterTheLastKnifeAndOnlySixHitsEarnTheMedal) {
+  const KnifeThrow& game = GetParam();
+  Open(fmt::format(R"(
+- define: knife
+  with:
+    - Body: {{gravity_scale: 0}}
+    - Animator: {{states: {{"0": {{}}, "1": {{}}, "2": {{}}}}}}
+- {{each: {{n: [redCircle, outCollider, bodyCollider], y: [0, -3, 3]}}, name: $n, at: [0, $y], with: [BoxCollider: {{trigger: true}}]}}
+- name: plate
+  children:
+    - each: {{i: 1..8}}
+      name: $i
+      active: false
+      use: knife
+      with: [BoxCollider: {{trigger: true, size: [0.2, 0.2]}}, s74_knifeCollider: {{_manager: /game, _knifeFall: /falling}}]
+      children: [{{use: knife, name: blade}}]
+- {{name: falling, children: [{{each: {{i: 1..8}}, name: $i, active: false}}]}}
+- {{name: shot, with: [s74_button: {{_manager: /game}}]}}
+- name: game
+  active: false
+  with: [s74_knifeGame: {{_daggerOnPlate: /plate, _shotBodyShow: /effect, _tryAgainShow: /lost, _passShow: /won, _button: /effect}}]
+  children:
+    - {{name: aim, at: [0, {1}]}}
+    - {{name: point, children: [{{each: {{i: 0..3}}, name: $i}}]}}
+    - {{use: knife, name: dagger, at: [8, -4]}}
+    - {{each: {{n: [scaleDagger, firePosition]}}, name: $n, active: false}}
+    - {{name: UI_dagger, children: [{{each: {{i: 1..{0}}}, name: $i}}]}}
+)",
+                   game.knives, game.aim_y));
+  stage["shot"].Get<PointerListener>().OnPointerDown({});
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["won"].IsShown() || stage["lost"].IsShown(); }, 40));
+  EXPECT_FALSE(stage["game/UI_dagger"].Child(game.knives - 1).IsShown()) << "ended before the last knife";
+  EXPECT_EQ(stage["won"].IsShown(), game.passes);
+  EXPECT_EQ(Game()._save_scene[310], game.medal ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, KnifeThrowGame,
+                         testing::Values(KnifeThrow{6, 0, true, true}, KnifeThrow{5, 0, true, false},
+                                         KnifeThrow{7, 0, true, false}, KnifeThrow{3, 0, false, false},
+                                         KnifeThrow{6, -3, false, false}, KnifeThrow{6, 3, false, false}));
 
 TEST_F(ActionGame, AKnifeWithNoPlaceLeftOnTheBoardStillLeadsToTheResult) {
   Open(R"(

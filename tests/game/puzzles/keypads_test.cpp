@@ -239,4 +239,22 @@ TEST_F(Keypads, ThePadTypesOnTheStagePadAndBLeavesIt) {
   EXPECT_TRUE(Sees("left"));
 }
 
+TEST_F(Keypads, AStickHeldAgainstTheEdgeOfTheStagePadLeavesItsButtonsWorking) {
+  Open(kStagePad);
+  Game()._save_scene[224] = 1432;
+  UsePad();
+  OpenPad();
+  // Key 1 is at the top left, so neither left nor up goes anywhere from it.
+  for (const PadAxis axis : {PadAxis::kLeftX, PadAxis::kLeftY}) {
+    testing_support::Perform(stage, {event::PadMove{axis, axis == PadAxis::kLeftX ? -1.f : 1.f}});
+    PressPad(0);
+    testing_support::Perform(stage, {event::PadMove{axis, 0}});
+    stage.Run(0.3f);
+  }
+  EXPECT_TRUE(Sees("keypad/keys/1/mark"));
+  testing_support::Perform(stage, {event::PadMove{PadAxis::kLeftX, -1}});
+  PressPad(1);
+  EXPECT_FALSE(Sees("keypad"));
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/core.h"
-#include "engine/ui/picking.h"
 #include "support/engine/stage.h"
 
 namespace walkthrough {
@@ -30,12 +29,6 @@ class Hands {
 
   /// Presses a button of the interface or a part of a close-up, where it is drawn.
   virtual void Press(Object& thing) = 0;
-  /// Whether the thing can be pressed now; `shown_in` is the panel or close-up that it belongs to. A pointer
-  /// needs it drawn; a pad needs only its panel for a key that its stick or a button stands for.
-  virtual bool CanPress(Object& thing, const Object& shown_in) const {
-    (void)shown_in;
-    return engine::PressPointOf(thing).has_value();
-  }
   /// Picks one of several things, such as a cell of the bag or a save slot, ready for a confirming press.
   /// A pointer presses it; a pad moves its highlight onto it.
   virtual void Choose(Object& thing) { Press(thing); }
@@ -53,6 +46,9 @@ class Hands {
                         const std::function<bool()>& reads_right) = 0;
   /// Keeps a thing pressed for a while, and lets go.
   virtual void Hold(Object& thing, float seconds) = 0;
+  /// Whether the thing itself must be drawn to be pressed or held; a pad works an on-screen button of a game
+  /// by its own stick and buttons, whose glyphs the game shows in the button's place.
+  virtual bool NeedsToSee(const Object&) const { return true; }
   /// Drives a car of an action game one way at full speed, until told another; a zero way lets go. A
   /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
   /// pad leans its stick.

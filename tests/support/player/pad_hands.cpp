@@ -21,6 +21,8 @@ enum Button { kA = 0, kB = 1, kY = 3, kLeftBumper = 4, kRightBumper = 5, kStart 
 
 /// More than any panel of the game needs to get from one end to the other.
 constexpr int kMostPushes = 14;
+/// How far off, in the scene's units, a way has to be before the thumb steers along it.
+constexpr float kSteerMargin = 0.2f;
 
 class Pad : public Hands {
  public:
@@ -37,11 +39,6 @@ class Pad : public Hands {
     if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
-  }
-
-  bool CanPress(Object& thing, const Object& shown_in) const override {
-    if ((StickFor(thing) || IsGameButton(thing)) && shown_in.IsActive()) return true;
-    return Hands::CanPress(thing, shown_in);
   }
 
   void Choose(Object& thing) override {
@@ -106,6 +103,8 @@ class Pad : public Hands {
     testing_support::Perform(Stage(), {event::PadButton{kA, false}});
   }
 
+  bool NeedsToSee(const Object& thing) const override { return !StickFor(thing) && !IsGameButton(thing); }
+
   void UseHint(Object& hint) override {
     for (int push = 0; push < kMostPushes; ++push) {
       if (IsHighlighted(hint)) return Tap(kA);
@@ -127,8 +126,14 @@ class Pad : public Hands {
                              {event::PadMove{PadAxis::kLeftX, 0}, event::PadMove{PadAxis::kLeftY, 0}});
   }
 
+  /// Each axis pushed to the rim while there is more than a little way to go along it, into a corner when
+  /// the way is slantwise: a driver's thumb, not a protractor. A stick held to the exact bearing inside its
+  /// circle is slower on a slant than the arrow keys, and loses the little side-steps to the dead zone.
   void Steer(Object&, Vec2 way) override {
-    const Vec2 stick = glm::length(way) > 0 ? glm::normalize(way) : Vec2(0);
+    const auto tilt = [](float along) {
+      return static_cast<float>((along > kSteerMargin) - (along < -kSteerMargin));
+    };
+    const Vec2 stick(tilt(way.x), tilt(way.y));
     testing_support::Perform(
         Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
   }
@@ -226,8 +231,9 @@ class Pad : public Hands {
 
   /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
   void BringUp(const Object& arrow) {
+    // Only a dial's arrows are held that way; a game's buttons give way to the pad's glyphs instead.
     const Object* holder = const_cast<Object&>(arrow).TryParent();
-    const Object* dial = holder ? holder->TryParent() : nullptr;
+    const Object* dial = holder && holder->Name().starts_with("arrow") ? holder->TryParent() : nullptr;
     for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
       Push(PadAxis::kLeftX, 1);
   }

@@ -141,19 +141,12 @@ void Player::SkipOpening() {
 
 // Playing.
 
-/// The panel or close-up that a thing belongs to: the first two steps of its path, "Canvas/bag" or
-/// "scene/pointer".
-Object& Player::PanelOf(std::string_view path) {
-  const size_t first = path.find('/');
-  const size_t second = first == std::string_view::npos ? first : path.find('/', first + 1);
-  return Thing(path.substr(0, second));
-}
-
 void Player::Press(std::string_view path) {
   Object& thing = Thing(path);
   WaitFor(
       fmt::format("\"{}\" to be drawn", path),
-      [&] { return !IsScreenCovered() && hands_->CanPress(thing, PanelOf(path)); }, 10);
+      [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
+      10);
   // A person sees a thing appear before they press it.
   Wait(0.3f);
   hands_->Press(thing);
@@ -163,7 +156,8 @@ void Player::Hold(std::string_view path, float seconds) {
   Object& thing = Thing(path);
   WaitFor(
       fmt::format("\"{}\" to be drawn", path),
-      [&] { return !IsScreenCovered() && hands_->CanPress(thing, PanelOf(path)); }, 10);
+      [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
+      10);
   Wait(0.3f);
   hands_->Hold(thing, seconds);
 }

@@ -142,7 +142,6 @@ class Player {
 
  private:
   bool IsFree();
-  Object& PanelOf(std::string_view path);
   void OpenSlots(std::string_view entry, int slot);
   void WaitForTitle();
 

@@ -73,7 +73,11 @@ bool IsHighlighted(const Object& thing) {
 bool ShowsGameControls() {
   bool shown = false;
   SceneRoot().Walk([&](Object& thing) {
-    if (!shown && thing.IsActive() && PictureOf(thing).starts_with("controls#")) shown = true;
+    if (shown || !thing.IsActive()) return;
+    // With a pad in hand the buttons give way to the glyphs of the pad's own.
+    const std::string picture = PictureOf(thing);
+    shown = picture.starts_with("controls#") ||
+            (thing.Name() == "glyph" && picture.starts_with("UI/clickButton#"));
   });
   return shown;
 }
