@@ -254,6 +254,26 @@ INSTANTIATE_TEST_SUITE_P(Ways, PavilionPlayed,
                          testing::Values(walkthrough::kMouseWay, walkthrough::kTouchWay),
                          walkthrough::NameOfWay);
 
+// The hall of mirrors sets its layout again as it is built, and saves; the characters must come back where
+// they stood, not where they wait before the scene has placed them.
+TEST_F(Pavilion, ASaveInTheHallOfMirrorsBringsTheCharactersBackWhereTheyStood) {
+  Arrive("54");
+  player.WalkTo({-2.5f, -4.2f});
+  player.Wait(2);  // until the dog has caught up
+  const Vec2 boy = Game()._boy->Position(), dog = Game()._dog->Position();
+  player.SaveInSlot(1);
+  player.LoadSlot(1);
+  player.ArriveIn("54");
+  player.Wait(1.5f);
+  EXPECT_LT(glm::distance(Vec2(Game()._boy->Position()), boy), 0.3f);
+  EXPECT_LT(glm::distance(Vec2(Game()._dog->Position()), dog), 0.3f);
+  player.LeaveToTitle();
+  player.ContinueGame();
+  player.ArriveIn("54");
+  EXPECT_LT(glm::distance(Vec2(Game()._boy->Position()), boy), 0.3f) << "and so does the game's own save";
+  EXPECT_LT(glm::distance(Vec2(Game()._dog->Position()), dog), 0.3f);
+}
+
 /// The close-ups of the fortune machine, the winch and the cups, worked by a pad alone.
 struct PavilionByPad : Pavilion {
   PavilionByPad() : Pavilion(walkthrough::MakePad()) {}

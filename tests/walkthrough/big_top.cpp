@@ -27,7 +27,7 @@ bool Hears(Player& player, const std::string& tune) {
 /// there.
 bool IsReachedFromTheDeck() {
   return std::ranges::any_of(walkthrough::Chapters(), [](const auto& chapter) {
-    return chapter.first_scene >= 57 && chapter.first_scene < 70;
+    return chapter.first_scene >= 56 && chapter.first_scene < 70;
   });
 }
 

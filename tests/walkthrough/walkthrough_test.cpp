@@ -28,6 +28,8 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
 
   EXPECT_EQ(state::Game()._controlType, control) << "the game follows the hands in use";
   const std::string reached = state::SceneName();
+  // Long enough for the game to have kept its own save of the last scene, which the title continues from.
+  player.Wait(10.5f);
   player.SaveInSlot(3);
   player.LeaveToTitle();
   player.Quit();

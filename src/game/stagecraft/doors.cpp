@@ -17,7 +17,9 @@ struct changePStartPosition : Component {
   void OnFirstFrame() override {
     if (!GameManager::_instance()) return;
     Start(&changePStartPosition::_IE);
-    if (Game()._player) Arrive(Game());
+    if (!Game()._player) return;
+    Arrive(Game());
+    Game().RecordPlacedPositions();
   }
 
   void Arrive(GameManager& game) const {

@@ -22,6 +22,10 @@ void MarkChosen(Object& actor, Object& head, Object& arrow, bool chosen) {
 }  // namespace
 
 void GameManager::RecordPositions() {
+  if (!_changingScene) RecordPlacedPositions();
+}
+
+void GameManager::RecordPlacedPositions() {
   if (_boyNowScene == SceneName()) _boyNowPosition = _boy->Position();
   if (_dogNowScene == SceneName()) _dogNowPosition = _dog->Position();
 }

@@ -46,8 +46,11 @@ struct GameManager : Component, WorldState {
 
   bool IsBoyPlaying() const { return _player == _boy; }
   bool IsDogInParty() const { return _save_game[flag::kDogInParty] == 1; }
-  /// Notes where each character that is in this scene stands.
+  /// Notes where each character that is in this scene stands. While a scene is being set up the characters
+  /// stand where nobody has placed them yet, so nothing is noted until the scene has placed them.
   void RecordPositions();
+  /// Notes where the scene has just placed the characters.
+  void RecordPlacedPositions();
   /// Hands control over, and changes to the scene that the character is in.
   void _chooseBoy();
   void _chooseDog();

@@ -53,6 +53,11 @@ class Hands {
   /// mouse player steers with the keyboard's arrows, a phone drags the `wheel` drawn on its screen, and a
   /// pad leans its stick.
   virtual void Steer(Object& wheel, Vec2 way) = 0;
+  /// Holds down one of an action game's controls, or lets it go: a way to walk or run ("left", "right",
+  /// "up", "down") or a button ("jump", or "ok" that starts and shoots). `key` is the key that a phone draws
+  /// for it. A mouse player uses the keys of the keyboard that the game's help shows, a phone keeps a finger
+  /// of its own on each key, and a pad leans its stick or holds A.
+  virtual void HoldControl(Object& key, bool down) = 0;
   /// Uses the hint icon that shows over a spot.
   virtual void UseHint(Object& hint) = 0;
   /// Sends the character under control towards a point of the world, until `there` holds or the walk ends.

@@ -36,6 +36,7 @@ class Pad : public Hands {
       return Flick(stick->first, stick->second);
     }
     if (IsGameButton(thing)) return Hold(thing, 0);
+    if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
@@ -137,6 +138,21 @@ class Pad : public Hands {
         Stage(), {event::PadMove{PadAxis::kLeftX, stick.x}, event::PadMove{PadAxis::kLeftY, stick.y}});
   }
 
+  /// The stick walks and runs, and A jumps, goes or shoots.
+  void HoldControl(Object& key, bool down) override {
+    const std::string& name = key.Name();
+    if (name == "right" || name == "left") {
+      const float way = name == "right" ? 1.f : -1.f;
+      return testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftX, down ? way : 0.f}});
+    }
+    if (name == "up" || name == "down") {
+      const float way = name == "up" ? 1.f : -1.f;
+      return testing_support::Perform(Stage(), {event::PadMove{PadAxis::kLeftY, down ? way : 0.f}});
+    }
+    if (name != "jump" && name != "ok") Lost(fmt::format("pad: nothing stands for \"{}\"", name));
+    testing_support::Perform(Stage(), {event::PadButton{kA, down}});
+  }
+
   void Close(Object&) override { Tap(kB); }
 
   void TurnPage(Object&, int way, const std::function<bool()>& turned) override {
@@ -189,6 +205,23 @@ class Pad : public Hands {
     });
     return stick;
   }
+  /// A close-up that offers a row of things to choose from with an arrow over the one that the stick points
+  /// at, such as the Marvellos' cups, has the arrow beside the row.
+  static Object* PointingArrow(const Object& thing) {
+    if (NearestHighlight(thing) || !thing.TryParent() || !thing.Parent().TryParent()) return nullptr;
+    Object* arrow = thing.Parent().Parent().TryChild("arrow");
+    return arrow && arrow->IsActive() ? arrow : nullptr;
+  }
+  /// Pushes the stick across until the arrow stands over the thing, and presses A.
+  void PointAt(const Object& arrow, Object& thing) {
+    for (int push = 0; push < kMostPushes; ++push) {
+      const float off = ScreenPointOf(thing).x - ScreenPointOf(arrow).x;
+      if (std::abs(off) < 20) return Tap(kA);
+      Push(PadAxis::kLeftX, off > 0 ? 1.f : -1.f);
+    }
+    Lost(fmt::format("the stick never brings the arrow over \"{}\"", thing.Name()));
+  }
+
   /// And their buttons that fire or go for A.
   static bool IsGameButton(const Object& thing) {
     const std::string picture = PictureOf(thing);

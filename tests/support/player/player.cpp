@@ -164,6 +164,23 @@ void Player::Hold(std::string_view path, float seconds) {
 
 void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
 
+void Player::HoldControl(std::string_view key, bool down) { hands_->HoldControl(Thing(key), down); }
+
+void Player::TapControl(std::string_view key) {
+  HoldControl(key, true);
+  stage_->Frames(2);
+  HoldControl(key, false);
+  stage_->Frames(2);
+}
+
+bool Player::HoldControlUntil(std::string_view key, const std::function<bool()>& condition, float seconds) {
+  HoldControl(key, true);
+  const bool held = stage_->RunUntil(condition, seconds);
+  HoldControl(key, false);
+  stage_->Frames(2);
+  return held;
+}
+
 void Player::WalkTo(Vec2 world) {
   WaitUntilFree();
   const Object& character = *state::Game()._player;

@@ -81,6 +81,12 @@ class Player {
   /// Drives one way at full speed until told another; a zero way lets go. `wheel` is the steering wheel
   /// that a phone draws.
   void Steer(std::string_view wheel, Vec2 way);
+  /// Holds down a control of an action game, by the key that a phone draws for it, or lets it go.
+  void HoldControl(std::string_view key, bool down);
+  /// Presses it once.
+  void TapControl(std::string_view key);
+  /// Holds it until the condition holds, or for at most so long; returns whether it held.
+  bool HoldControlUntil(std::string_view key, const std::function<bool()>& condition, float seconds);
   /// Walks the character under control towards a point of the world.
   void WalkTo(Vec2 world);
   /// Walks up to a spot of the scene until its hint shows, and uses the hint. Returns once the game hands

@@ -1,5 +1,7 @@
 // A mouse, and a phone's finger: both press where a thing is drawn.
 
+#include <map>
+
 #include "engine/graphics/camera.h"
 #include "engine/input/keys.h"
 #include "engine/ui/picking.h"
@@ -85,6 +87,19 @@ class Mouse : public PointerHands {
  public:
   std::string_view Name() const override { return "mouse"; }
 
+  /// The keyboard's W, A, S and D walk, W jumps too, and Space goes or shoots.
+  void HoldControl(Object& key, bool down) override {
+    const std::string& name = key.Name();
+    const int code = name == "right"                  ? 'd'
+                     : name == "left"                 ? 'a'
+                     : name == "jump" || name == "up" ? 'w'
+                     : name == "down"                 ? 's'
+                     : name == "ok"                   ? key::kSpace
+                                                      : 0;
+    if (code == 0) Lost(fmt::format("mouse: no key of the keyboard stands for \"{}\"", name));
+    testing_support::Perform(Stage(), {event::Key{code, down}});
+  }
+
   /// The other hand is on the keyboard's arrows.
   void Steer(Object&, Vec2 way) override {
     testing_support::Perform(
@@ -103,6 +118,16 @@ class Touch : public PointerHands {
  public:
   std::string_view Name() const override { return "touch"; }
   void Prepare(Environment& environment) override { environment.platform = Platform::kAndroid; }
+
+  /// A finger to each key, the first one steering and pressing.
+  void HoldControl(Object& key, bool down) override {
+    auto finger = fingers_.find(&key);
+    if (finger == fingers_.end())
+      finger = fingers_.emplace(&key, static_cast<int>(fingers_.size()) + 1).first;
+    const std::optional<Vec2> point = PressPointOf(key);
+    if (!point) Lost(fmt::format("touch: \"{}\" is not drawn", key.Name()));
+    testing_support::Perform(Stage(), {event::Touch{finger->second, *point, down}});
+  }
 
   /// The finger stays on the wheel and slides the way to go, and is lifted to stop.
   void Steer(Object& wheel, Vec2 way) override {
@@ -124,6 +149,7 @@ class Touch : public PointerHands {
   void Move(Vec2 point) override { testing_support::Perform(Stage(), {event::Touch{0, point, true}}); }
 
   bool steering_ = false;
+  std::map<const Object*, int> fingers_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Backstage, the sea wall and the charmer's tent, played by a mouse, a finger and a pad from the moment Milo
-// comes off the ring in hat and cloak. Tuppence runs the lantern's wheel in one scene while Milo works the
+// Backstage, the sea wall and the charmer's tent, from the moment Milo comes off the ring in hat and cloak.
+// Tuppence runs the lantern's wheel in one scene while Milo works the
 // wall in the next, and the player fetches him by switching to him.
 
 #include "engine/graphics/sprite_renderer.h"
@@ -14,19 +14,6 @@ namespace {
 using state::Game;
 
 int Cell(int cell) { return Game()._save_scene[cell]; }
-
-void ArriveBackstage(Player& player) {
-  player.Launch();
-  player.NewGame();
-  Game().StartNewGame("76");
-  player.WaitFor("the way backstage", [] { return state::SceneName() == "load"; });
-  Game()._save_game[state::flag::kDogInParty] = 1;
-  Game()._boyNowScene = Game()._dogNowScene = "76";
-  Game()._dogFollowToNextScene = true;
-  // Dressed as the new act at the stage door.
-  Game()._save_scene[230] = 1;
-  player.ArriveIn("76");
-}
 
 /// The digits that the blind shows, in the order in which they are read.
 std::string ReadTheBlind(Player& player) {
@@ -149,10 +136,7 @@ void CatchTheSnake(Player& player) {
   player.Snap("key");
 }
 
-void Play(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  ArriveBackstage(player);
-  LightTheLantern(player);
+void ReadTheSlideAndOpenTheWall(Player& player) {
   const std::string slide = ReadTheBlind(player);
   ASSERT_EQ(slide.size(), 10u) << "the blind shows two numbers of five digits";
   EXPECT_EQ(slide, std::to_string(Cell(236)) + std::to_string(Cell(237)));
@@ -162,12 +146,18 @@ void Play(std::unique_ptr<Hands> hands, std::uint32_t seed) {
   player.Close("scene/slideGlass");
   player.WaitUntilFree();
   OpenTheWall(player, slide);
-  CatchTheSnake(player);
 }
-
-TEST(SeaWall, Mouse) { Play(MakeMouse(), 41); }
-TEST(SeaWall, Touch) { Play(MakeTouch(), 42); }
-TEST(SeaWall, Pad) { Play(MakePad(), 43); }
 
 }  // namespace
 }  // namespace walkthrough
+
+WALKTHROUGH_CHAPTER(76, seaWall) {
+  walkthrough::LightTheLantern(player);
+  walkthrough::ReadTheSlideAndOpenTheWall(player);
+  walkthrough::CatchTheSnake(player);
+  player.Give("flapLock", 112);
+  player.WaitFor("the back flap to open", [] { return state::Game()._save_items[112] == state::kUsed; });
+  player.WaitUntilFree();
+  player.Use("to88");
+  player.ArriveIn("88");
+}

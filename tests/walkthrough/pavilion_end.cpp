@@ -1,6 +1,9 @@
-// The sea-glass door and the loading deck, played by a mouse, a finger and a pad from the moment Milo comes
-// into the grotto with four of the five glasses. Tuppence paddles for the fifth and tugs the derrick's rope;
-// Milo works the door and the cart.
+// The end of the Pavilion: the cat game in the games cabinet, whose chute lets out the green glass; the
+// sea-glass door, which Milo opens with five glasses once Tuppence has paddled for the blue one; and the
+// loading deck, where Tuppence tugs the derrick's rope and Milo pushes the cart under the dock.
+
+#include <algorithm>
+#include <array>
 
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
@@ -12,20 +15,6 @@ using state::Game;
 
 int Cell(int cell) { return Game()._save_scene[cell]; }
 
-void ArriveInTheGrotto(Player& player) {
-  player.Launch();
-  player.NewGame();
-  Game().StartNewGame("57");
-  player.WaitFor("the way to the grotto", [] { return state::SceneName() == "load"; });
-  Game()._save_game[state::flag::kDogInParty] = 1;
-  Game()._boyNowScene = Game()._dogNowScene = "57";
-  Game()._dogFollowToNextScene = true;
-  // The red, the amber, the green and the violet, from the waxworks, the fortune machine, the cabinet and
-  // the hall of mirrors.
-  for (const int item : {92, 93, 94, 96}) Game()._save_items[item] = state::kInBag;
-  player.ArriveIn("57");
-}
-
 /// As the dog, takes what lies at the spot and brings it to the boy.
 void Fetch(Player& player, const std::string& spot, int item) {
   player.SwitchToDog();
@@ -36,8 +25,12 @@ void Fetch(Player& player, const std::string& spot, int item) {
   player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
   player.WaitFor(
       "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
+  // A press that the game does not take, as Tuppence settles, is made again.
+  for (int press = 0; press < 3 && Game()._save_items[item] != state::kInBag; ++press) {
+    player.Wait(0.4f);
+    if (hand_over.IsActive()) player.hands().UseHint(hand_over);
+    player.stage().RunUntil([&] { return Game()._save_items[item] == state::kInBag; }, 3);
+  }
   player.WaitFor("it in the bag", [&] { return Game()._save_items[item] == state::kInBag; });
   player.WaitUntilFree();
   EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
@@ -51,7 +44,68 @@ void PutIn(Player& player, std::initializer_list<int> glasses) {
   }
 }
 
+/// Runs the cat over the roofs, jumping where the course asks for it: before each gap, the trap, the step and
+/// the spikes, and over the shells that roll at him at the end. True once he is home.
+bool RunTheRoofs(Player& player, float seconds) {
+  static constexpr std::array kTakeOffs{-3.4f, 1.55f,  4.45f,  6.75f, 9.05f,
+                                        11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
+  const std::string keys = "scene/game/camera/controls/touch/";
+  const Object& cat = player.Thing("scene/game/s56_cat");
+  const Object& shells = player.Thing("scene/game/course/shells");
+  player.HoldControl(keys + "right", true);
+  float last_x = -100;
+  bool jumping = false;
+  bool home = false;
+  player.WaitFor(
+      "the cat to get home or the time to run out",
+      [&] {
+        const float x = cat.Position().x;
+        if (x < last_x - 1) last_x = -100;  // he fell, and starts over
+        bool now = std::ranges::any_of(kTakeOffs, [&](float at) { return last_x < at && x >= at; });
+        for (const Object& shell : shells.Children()) {
+          const float ahead = shell.Position().x - x;
+          if (shell.IsActive() && ahead > 0.25f && ahead < 1.3f && x > 23) now = true;
+        }
+        if (now != jumping) player.HoldControl(keys + "jump", jumping = now);
+        last_x = x;
+        home = player.Sees("scene/game/camera/screen/won");
+        return home || cat.Position().x < -100;
+      },
+      seconds + 1);
+  player.HoldControl(keys + "right", false);
+  if (jumping) player.HoldControl(keys + "jump", false);
+  return home;
+}
+
+void PlayTheCatGame(Player& player) {
+  player.ArriveIn("56");
+  player.Snap("games cabinet");
+  player.Use("play");
+  const std::string controls = "scene/game/camera/controls/";
+  player.WaitFor(
+      "the cat game's controls",
+      [&] {
+        return player.Sees(controls + "keys") || player.Sees(controls + "touch") ||
+               player.Sees(controls + "pad");
+      },
+      7);
+  player.Wait(1.2f);
+  player.Snap("the cat game");
+  int tries = 0;
+  while (tries < 4 && !RunTheRoofs(player, 40)) ++tries;
+  ASSERT_LT(tries, 4) << "the cat never got home";
+  player.WaitFor(
+      "the cabinet to close", [&] { return !player.Sees("scene/game"); }, 8);
+  player.WaitFor(
+      "the glass to come out of the chute", [] { return Cell(174) == 1; }, 3);
+  player.WaitUntilFree();
+  Fetch(player, "glass", 94);
+  player.Use("to57");
+}
+
 void OpenTheDoor(Player& player) {
+  player.ArriveIn("57");
+  player.Snap("grotto");
   player.Use("to60");
   player.WaitUntilFree();
   EXPECT_EQ(state::SceneName(), "57") << "the door is shut";
@@ -113,17 +167,11 @@ void LoadTheCart(Player& player) {
   EXPECT_FALSE(player.Sees("scene/cart/push/hint")) << "the steps stay where they are";
 }
 
-void Play(std::unique_ptr<Hands> hands, std::uint32_t seed) {
-  Player player(std::move(hands), seed);
-  ArriveInTheGrotto(player);
-  player.Snap("grotto");
-  OpenTheDoor(player);
-  LoadTheCart(player);
-}
-
-TEST(SeaGlass, Mouse) { Play(MakeMouse(), 51); }
-TEST(SeaGlass, Touch) { Play(MakeTouch(), 52); }
-TEST(SeaGlass, Pad) { Play(MakePad(), 53); }
-
 }  // namespace
 }  // namespace walkthrough
+
+WALKTHROUGH_CHAPTER(56, pavilionEnd) {
+  walkthrough::PlayTheCatGame(player);
+  walkthrough::OpenTheDoor(player);
+  walkthrough::LoadTheCart(player);
+}
