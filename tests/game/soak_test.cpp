@@ -157,12 +157,9 @@ class Soak : public testing::TestWithParam<std::string> {
     stage_.Frames(1 + Pick(10));
   }
 
-  /// The languages that the language panel offers but no text table has yet fall back to English, and say
-  /// so in the log; anything else logged as an error is a fault.
+  /// Anything logged as an error is a fault.
   void ExpectNoFaults() {
-    for (const std::string& error : stage_.TakeErrors()) {
-      if (error.find("csv文件不存在：text/") == std::string::npos) ADD_FAILURE() << error;
-    }
+    for (const std::string& error : stage_.TakeErrors()) ADD_FAILURE() << error;
   }
 
   /// Tries what a player stuck would try: waiting, the close buttons in sight, and Escape.
