@@ -50,6 +50,7 @@ void Fetch(Player& player, const std::string& spot, int item) {
   player.hands().UseHint(hand_over);
   player.WaitFor("it to be in the bag", [&] { return Item(item) == state::kInBag; });
   player.WaitUntilFree();
+  player.Wait(1);
   player.SwitchToBoy();
 }
 
