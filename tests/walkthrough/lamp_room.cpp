@@ -50,8 +50,8 @@ void Fetch(Player& player, const std::string& spot, int item) {
   player.hands().UseHint(hand_over);
   player.WaitFor("it to be in the bag", [&] { return Item(item) == state::kInBag; });
   player.WaitUntilFree();
-  player.Wait(1);
-  player.SwitchToBoy();
+  // The pad's hand-over leaves the boy in hand already.
+  if (!Game().IsBoyPlaying()) player.SwitchToBoy();
 }
 
 void Remote(Player& player, std::string_view keys) {

@@ -36,6 +36,8 @@ class Pad : public Hands {
       return Flick(stick->first, stick->second);
     }
     if (IsGameButton(thing)) return Hold(thing, 0);
+    // A board that takes a press anywhere on it takes A.
+    if (thing.Name() == "anywhere") return Tap(kA);
     if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
