@@ -69,6 +69,11 @@ void Remote(Player& player, std::string_view keys) {
 void LogIn(Player& player, const std::string& code) {
   player.ArriveIn("89");
   player.Snap("watch room");
+  // The cap under the chart table is the last of the five treasures.
+  Fetch(player, "cap", 127);
+  player.WaitFor(
+      "all five treasures", [] { return Cell(308) == 1; }, 5);
+  player.WaitUntilFree();
   player.Use("desk");
   player.WaitFor("the computer", [&] { return player.Sees("scene/computer"); });
   for (const char digit : code) {
