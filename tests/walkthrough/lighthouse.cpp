@@ -2,11 +2,12 @@
 // comes down the long corridor and the rock in his way, slips past the guard and opens the chest, whose score
 // card is the password upstairs.
 
+#include "walkthrough/lighthouse.h"
+
 #include <cmath>
 
 #include "game/state/game_manager.h"
 #include "support/player/sight.h"
-#include "walkthrough/chapter.h"
 
 namespace walkthrough {
 namespace {
@@ -77,6 +78,7 @@ void PlayTheMaze(Player& player) {
       "the guard to turn at the far end", [&] { return guard.Child("boot").LocalPosition().y > 6.5f; }, 15);
   player.HoldControlUntil(
       kKeys + "left", [&] { return !player.Sees("scene/game/world/chest"); }, 5);
+  ReadTheScoreCard(player);
   player.WaitFor(
       "the score card", [] { return state::Game()._save_items[118] == state::kInBag; }, 8);
   player.WaitUntilFree();

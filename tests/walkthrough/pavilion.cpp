@@ -76,6 +76,8 @@ void WishTruly(Player& player) {
   player.Press("scene/pointer/button/ok");
   player.WaitUntilFree();
   ASSERT_EQ(Item(93), state::kInBag) << "the amber glass";
+  // The old boot in the corner is one of the dog's treasures.
+  Fetch(player, "boot", 117);
   player.Use("to51");
 }
 

@@ -6,6 +6,9 @@
 namespace walkthrough {
 namespace {
 
+/// The last scene, which ends the game; the run saves and quits before it.
+constexpr int kDawn = 95;
+
 enum class Opening { kWatch, kSkip };
 /// Whether the player stops playing in every scene and picks the game up again from a save.
 enum class Breaks { kNone, kInEveryScene };
@@ -21,10 +24,14 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
   if (breaks == Breaks::kInEveryScene) player.BreakInEveryScene();
   opening == Opening::kWatch ? player.WatchOpening() : player.SkipOpening();
 
-  for (const ChapterEntry& chapter : Chapters()) {
-    SCOPED_TRACE("chapter " + chapter.name);
-    chapter.play(player);
-  }
+  const auto play = [&](bool before_the_dawn) {
+    for (const ChapterEntry& chapter : Chapters()) {
+      if ((chapter.first_scene < kDawn) != before_the_dawn) continue;
+      SCOPED_TRACE("chapter " + chapter.name);
+      chapter.play(player);
+    }
+  };
+  play(true);
 
   EXPECT_EQ(state::Game()._controlType, control) << "the game follows the hands in use";
   const std::string reached = state::SceneName();
@@ -45,6 +52,13 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
   EXPECT_FALSE(player.Sees("Canvas/save/icon/4/caption"));
   EXPECT_EQ(player.Sees("Canvas/save/icon/1/caption"), breaks == Breaks::kInEveryScene);
   player.Snap("slots");
+  player.Close("Canvas/save");
+  if (player.Sees("Canvas/menu")) player.Close("Canvas/menu");
+  player.WaitUntilFree();
+
+  // On to the dawn, after which the game goes back to the title.
+  play(false);
+  EXPECT_TRUE(player.Sees("scene/title/buttons/continue")) << "the last save is still there";
 }
 
 TEST(Walkthrough, Mouse) { PlayThrough(MakeMouse(), 11, Opening::kWatch, state::kMouse); }

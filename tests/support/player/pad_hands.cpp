@@ -36,12 +36,15 @@ class Pad : public Hands {
       return Flick(stick->first, stick->second);
     }
     if (IsGameButton(thing)) return Hold(thing, 0);
+    // A board that takes a press anywhere on it takes A.
+    if (thing.Name() == "anywhere") return Tap(kA);
     if (Object* arrow = PointingArrow(thing)) return PointAt(*arrow, thing);
     if (!IsPanelConfirm(thing)) Choose(thing);
     Tap(kA);
   }
 
   void Choose(Object& thing) override {
+    if (const Object* cursor = PictureAbove(thing, "#cursor")) return SteerCursor(thing, *cursor);
     if (const Object* marker = MarkerOver(thing)) {
       for (int push = 0; push < kMostPushes && !IsMarked(thing, *marker); ++push) Push(PadAxis::kLeftX, 1);
       if (IsMarked(thing, *marker)) return;
@@ -236,6 +239,36 @@ class Pad : public Hands {
     const Object* dial = holder && holder->Name().starts_with("arrow") ? holder->TryParent() : nullptr;
     for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
       Push(PadAxis::kLeftX, 1);
+  }
+
+  /// A shown thing drawn with a picture whose name ends so, in the close-up that holds the thing, if any.
+  static const Object* PictureAbove(const Object& thing, std::string_view ending) {
+    const Object* found = nullptr;
+    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !found;
+         level = level->TryParent()) {
+      level->Walk([&](Object& candidate) {
+        if (!found && candidate.IsShown() && PictureOf(candidate).ends_with(ending)) found = &candidate;
+      });
+    }
+    return found;
+  }
+
+  /// A screen with a pointer of its own, which the stick moves: it is held one way, then the other, until
+  /// the pointer lies on the thing.
+  void SteerCursor(const Object& thing, const Object& cursor) {
+    constexpr float kNear = 0.12f;
+    for (const int axis : {0, 1}) {
+      const auto off = [&] { return Vec2(thing.Position())[axis] - Vec2(cursor.Position())[axis]; };
+      if (std::abs(off()) < kNear) continue;
+      const float way = off() > 0 ? 1.f : -1.f;
+      const PadAxis stick = axis == 0 ? PadAxis::kLeftX : PadAxis::kLeftY;
+      testing_support::Perform(Stage(), {event::PadMove{stick, way}});
+      Stage().RunUntil([&] { return off() * way < kNear; }, 5);
+      testing_support::Perform(Stage(), {event::PadMove{stick, 0}});
+      Stage().Frames(2);
+    }
+    if (glm::distance(Vec2(thing.Position()), Vec2(cursor.Position())) > 2 * kNear)
+      Lost(fmt::format("the pad cannot bring the pointer to \"{}\"", thing.Name()));
   }
 
   /// A close-up whose parts are chosen by a marker drawn over the chosen one, rather than by a highlight

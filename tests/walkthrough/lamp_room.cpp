@@ -1,0 +1,171 @@
+// The watch room and the lamp room, and the dawn: the score card's number logs in to Keeper Wick's computer,
+// whose file of tiles wakes Glim; Glim throws the switch, Mum's lantern lights the lamp, and the dog brings
+// in Mum's line to tie the ferry up.
+
+#include <cctype>
+
+#include "engine/text/label.h"
+#include "game/state/game_manager.h"
+#include "walkthrough/lighthouse.h"
+
+namespace walkthrough {
+namespace {
+
+using state::Game;
+
+int Item(int item) { return Game()._save_items[item]; }
+int Cell(int cell) { return Game()._save_scene[cell]; }
+
+/// The number that a shown label spells out digit by digit ("4 0 7 1 9"), if one does.
+std::string SpeltNumber(Object& root) {
+  std::string number;
+  root.Walk([&](Object& part) {
+    const auto* label = part.TryGet<engine::Label>();
+    if (!label || !part.IsActive() || !number.empty()) return;
+    std::string digits;
+    for (std::size_t k = 0; k < label->text.size(); ++k) {
+      const unsigned char c = label->text[k];
+      if (std::isdigit(c))
+        digits += static_cast<char>(c);
+      else if (c != ' ' || digits.empty()) {
+        if (digits.size() >= 5) break;
+        digits.clear();
+      }
+    }
+    if (digits.size() >= 5) number = digits;
+  });
+  return number;
+}
+
+/// The dog takes what lies at the spot and brings it to the boy.
+void Fetch(Player& player, const std::string& spot, int item) {
+  player.SwitchToDog();
+  player.Use(spot + "/take");
+  player.WaitUntilFree();
+  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
+  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
+  player.WaitFor(
+      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
+  player.Wait(0.4f);
+  player.hands().UseHint(hand_over);
+  player.WaitFor("it to be in the bag", [&] { return Item(item) == state::kInBag; });
+  player.WaitUntilFree();
+  // The pad's hand-over leaves the boy in hand already.
+  if (!Game().IsBoyPlaying()) player.SwitchToBoy();
+}
+
+void Remote(Player& player, std::string_view keys) {
+  for (const char key : keys) {
+    const char* name = key == 'U'   ? "up"
+                       : key == 'D' ? "down"
+                       : key == 'L' ? "left"
+                       : key == 'R' ? "right"
+                                    : "ok";
+    player.Press(std::string("scene/tiles/keys/") + name);
+    player.Wait(key == 'O' ? 1.1f : 0.3f);
+  }
+}
+
+void LogIn(Player& player, const std::string& code) {
+  player.ArriveIn("89");
+  player.Snap("watch room");
+  // The cap under the chart table is the last of the five treasures.
+  Fetch(player, "cap", 127);
+  player.WaitFor(
+      "all five treasures", [] { return Cell(308) == 1; }, 5);
+  player.WaitUntilFree();
+  player.Use("desk");
+  player.WaitFor("the computer", [&] { return player.Sees("scene/computer"); });
+  for (const char digit : code) {
+    player.Press(std::string("scene/computer/login/") + digit);
+    player.Wait(0.35f);
+  }
+  player.WaitFor(
+      "the login", [] { return Cell(266) == 1; }, 3);
+  player.Wait(1.5f);
+  player.Press("scene/computer/desktop/myFile");
+  player.Press("scene/computer/filesWindow/file3");
+  player.WaitFor("the tile pattern", [&] { return player.Sees("scene/computer/viewer/pictures/picTiles"); });
+  player.Snap("tile pattern");
+  player.Close("scene/computer");
+  player.WaitUntilFree();
+  player.Use("to90");
+}
+
+void LightTheLamp(Player& player) {
+  player.ArriveIn("90");
+  player.Snap("lamp room");
+  Fetch(player, "handset", 123);
+  player.Give("cradle", 123);
+  player.WaitFor(
+      "the remote in its cradle", [] { return Item(123) == state::kUsed; }, 5);
+  player.WaitUntilFree();
+  player.Use("remote");
+  player.WaitFor("the remote's board", [&] { return player.Sees("scene/tiles"); });
+  // The little lighthouse of the file: its tower from the top, then the ends of its gallery and base.
+  Remote(player, "URROOOOOROOOOODLLLLOROUUUUOLO");
+  player.Snap("tiles");
+  player.WaitFor(
+      "Glim to wake", [] { return Cell(271) == 1; }, 4);
+  player.WaitFor(
+      "the walking keys", [&] { return player.Sees("scene/drive/right"); }, 5);
+  player.Hold("scene/drive/right", 8);
+  player.WaitFor(
+      "the switch", [] { return Cell(272) == 1; }, 3);
+  player.WaitUntilFree();
+  player.Give("lamp", 0);
+  player.WaitFor(
+      "the lamp", [] { return Cell(273) == 1; }, 5);
+  player.WaitUntilFree();
+  player.Snap("lamp lit");
+}
+
+}  // namespace
+
+/// Read off the screen as the keeper's score card is printed, in the chapter before.
+std::string& ScoreCard() {
+  static std::string code;
+  return code;
+}
+
+void ReadTheScoreCard(Player& player) {
+  player.WaitFor(
+      "the score read out",
+      [&] {
+        ScoreCard() = SpeltNumber(player.Thing("Canvas"));
+        if (ScoreCard().empty()) ScoreCard() = SpeltNumber(player.Thing("scene"));
+        return !ScoreCard().empty();
+      },
+      10);
+}
+
+}  // namespace walkthrough
+
+WALKTHROUGH_CHAPTER(89, lamp_room) {
+  walkthrough::LogIn(player, walkthrough::ScoreCard());
+  walkthrough::LightTheLamp(player);
+}
+
+WALKTHROUGH_CHAPTER(95, dawn) {
+  using walkthrough::Cell;
+  player.Use("to95");
+  player.ArriveIn("95");
+  player.WaitFor(
+      "Mum to throw her line", [] { return Cell(58) == 1; }, 15);
+  // Milo says where it fell before he is free to send the dog.
+  player.Wait(5);
+  player.WaitUntilFree();
+  walkthrough::Fetch(player, "line", 128);
+  player.Give("bollard", 128);
+  player.WaitFor(
+      "the ferry tied up", [] { return Cell(300) == 1; }, 5);
+  EXPECT_EQ(Cell(312), 1);
+  player.Snap("homecoming");
+  player.WaitFor(
+      "the end", [&] { return player.Sees("scene/ending"); }, 20);
+  player.Snap("the end");
+  player.Wait(0.5f);
+  player.Press("scene/ending/anywhere");
+  player.WaitFor(
+      "the title again", [&] { return player.Sees("scene/title/buttons/new"); }, 30);
+}

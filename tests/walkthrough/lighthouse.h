@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "walkthrough/chapter.h"
+
+namespace walkthrough {
+
+/// Waits for the boy to read out the keeper's score card as it prints, and keeps what he read.
+void ReadTheScoreCard(Player& player);
+/// The number read off the score card, for the watch room's computer.
+std::string& ScoreCard();
+
+}  // namespace walkthrough
