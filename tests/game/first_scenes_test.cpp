@@ -3,27 +3,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/interface/bag.h"
+#include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 
 namespace {
 
 using namespace state;
+using testing_support::ClickWhenPressable;
 
 /// Plays with the mouse alone.
 struct FirstScenes : testing::Test {
-  void ClickAt(Vec2 point) {
-    Input& input = Shared<Input>();
-    input.Inject(event::MouseMove{point});
-    input.Inject(event::MouseButton{0, true});
-    input.Inject(event::MouseButton{0, false});
-    stage.Run(0.5f);
-  }
-
-  void Click(const std::string& path) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
-    stage.Run(0.4f);
-    ClickAt(PressPointOf(stage[path]).value());
-  }
+  void ClickAt(Vec2 point) { testing_support::ClickAt(stage, point); }
+  void Click(const std::string& path) { ClickWhenPressable(stage, stage[path]); }
 
   bool IsFreeIn(const std::string& scene) {
     return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 10);

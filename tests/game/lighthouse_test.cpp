@@ -20,24 +20,14 @@ namespace {
 
 using namespace engine;
 using namespace state;
+using testing_support::ClickWhenPressable;
 
 struct Lighthouse : testing::Test {
   Lighthouse() = default;
   explicit Lighthouse(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
 
-  void ClickAt(Vec2 point, float wait = 0.5f) {
-    Input& input = Shared<Input>();
-    input.Inject(event::MouseMove{point});
-    input.Inject(event::MouseButton{0, true});
-    input.Inject(event::MouseButton{0, false});
-    stage.Run(wait);
-  }
-
-  void Click(Object& object, float wait = 0.5f) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(object).has_value(); }, 10)) << object.Name();
-    stage.Run(hint_delay_);
-    ClickAt(PressPointOf(object).value(), wait);
-  }
+  void ClickAt(Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
+  void Click(Object& object, float wait = 0.5f) { ClickWhenPressable(stage, object, hint_delay_, wait); }
   void Click(const std::string& path, float wait = 0.5f) { Click(stage[path], wait); }
 
   bool IsFreeIn(const std::string& scene) {

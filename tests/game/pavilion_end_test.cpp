@@ -15,29 +15,22 @@
 #include "engine/ui/picking.h"
 #include "game/interface/bag.h"
 #include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 
 namespace {
 
 using namespace engine;
 using namespace state;
+using testing_support::ClickWhenPressable;
 
 struct PavilionEnd : testing::Test {
   PavilionEnd() = default;
   explicit PavilionEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
 
-  void ClickAt(Vec2 point, float wait = 0.5f) {
-    Input& input = Shared<Input>();
-    input.Inject(event::MouseMove{point});
-    input.Inject(event::MouseButton{0, true});
-    input.Inject(event::MouseButton{0, false});
-    stage.Run(wait);
-  }
-
+  void ClickAt(Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
   void Click(const std::string& path, float wait = 0.5f) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
-    stage.Run(hint_delay_);
-    ClickAt(PressPointOf(stage[path]).value(), wait);
+    ClickWhenPressable(stage, stage[path], hint_delay_, wait);
   }
 
   /// Keeps the mouse button down on a thing for a while.

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
+#include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 
 namespace testing_support {
@@ -30,20 +31,9 @@ struct Playing : testing::Test {
     ASSERT_TRUE(IsFree());
   }
 
-  void ClickAt(Vec2 point) {
-    Input& input = Shared<Input>();
-    input.Inject(event::MouseMove{point});
-    input.Inject(event::MouseButton{0, true});
-    input.Inject(event::MouseButton{0, false});
-    stage.Run(0.5f);
-  }
-
+  void ClickAt(Vec2 point) { testing_support::ClickAt(stage, point); }
   /// Clicks an object once it can be clicked.
-  void Click(const std::string& path) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(stage[path]).has_value(); }, 10)) << path;
-    stage.Run(0.4f);
-    ClickAt(PressPointOf(stage[path]).value());
-  }
+  void Click(const std::string& path) { ClickWhenPressable(stage, stage[path]); }
 
   bool IsFree() {
     return stage.RunUntil([&] { return SceneName() == scene_ && Game()._playerCanMove(); }, 10);

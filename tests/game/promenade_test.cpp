@@ -6,26 +6,17 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/interface/speech_bubble.h"
+#include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 
 namespace {
 
 using namespace state;
+using testing_support::ClickWhenPressable;
 
 struct Promenade : testing::Test {
-  void ClickAt(Vec2 point) {
-    Input& input = Shared<Input>();
-    input.Inject(event::MouseMove{point});
-    input.Inject(event::MouseButton{0, true});
-    input.Inject(event::MouseButton{0, false});
-    stage.Run(0.5f);
-  }
-
-  void Click(Object& object) {
-    ASSERT_TRUE(stage.RunUntil([&] { return PressPointOf(object).has_value(); }, 10)) << object.Path();
-    stage.Run(0.4f);
-    ClickAt(PressPointOf(object).value());
-  }
+  void ClickAt(Vec2 point) { testing_support::ClickAt(stage, point); }
+  void Click(Object& object) { ClickWhenPressable(stage, object); }
 
   void Click(const std::string& path) { Click(stage[path]); }
 
