@@ -11,8 +11,6 @@ namespace {
 
 using state::Game;
 
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 /// Presses the machine's keys: U, D, L and R move the arrow, and O shoots.
 void Cut(Player& player, std::string_view keys) {
   for (const char key : keys) {

@@ -24,9 +24,6 @@ void BackToTheHall(Player& player) {
   player.ArriveIn("17");
 }
 
-int Item(int item) { return Game()._save_items[item]; }
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 /// The digit that a picture shows, by the number that ends its sprite's name.
 int DigitOf(const Object& picture) {
   return picture.Get<engine::SpriteRenderer>().sprite.Name().back() - '0';

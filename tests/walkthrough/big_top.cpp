@@ -41,21 +41,6 @@ void StartAtTheStageDoor(Player& player) {
   game._dogFollowToNextScene = true;
 }
 
-/// Tuppence takes what lies at a spot of his, brings it to Milo, and Milo puts it in the bag.
-void Fetch(Player& player, const std::string& spot, int item) {
-  player.SwitchToDog();
-  player.Use(spot + "/take");
-  player.WaitUntilFree();
-  player.WalkTo(state::Game()._boy->Position());
-  player.WaitFor(
-      "the boy to reach for it", [&] { return player.Sees("player/other/dogGiveItem/tips"); }, 5);
-  player.Wait(0.4f);
-  player.hands().UseHint(player.Thing("player/other/dogGiveItem/tips"));
-  player.WaitFor(
-      "it to be in the bag", [&] { return state::Game()._save_items[item] == state::kInBag; }, 5);
-  player.WaitUntilFree();
-}
-
 /// The keys that Bobo's finger presses, in their order, as they light up.
 std::string WatchBoboType(Player& player) {
   std::string keys;
@@ -147,14 +132,14 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   EXPECT_EQ(Cell(230), 1) << "Bobo has dressed him in the top hat and cloak";
   player.Snap("the new act");
 
-  Fetch(player, "caravan", 121);
+  player.Fetch("caravan", 121);
   player.Use("to74");
 
   player.ArriveIn("74");
   player.Snap("practice tent");
   player.Use("thrower");
   player.WaitUntilFree();
-  Fetch(player, "benches", 106);
+  player.Fetch("benches", 106);
   player.Give("knivesBack", 106);
   player.WaitUntilFree();
   EXPECT_EQ(Cell(220), 1);

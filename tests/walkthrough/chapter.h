@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/state/game_manager.h"
 #include "support/player/player.h"
 
 // A chapter is a file of its own in this folder, for the scenes that it plays (see promenade.cpp). It says
@@ -14,6 +15,11 @@ namespace walkthrough {
 
 /// A stretch of the game, from one scene to a later one. Each starts where the one before it ends.
 using Chapter = void (*)(Player&);
+
+/// The world state, for a chapter's checks and for waiting until a step has taken; what to do next comes from
+/// the screen.
+inline int Item(int item) { return state::Game()._save_items[item]; }
+inline int Cell(int cell) { return state::Game()._save_scene[cell]; }
 
 /// Adds a chapter; they are played in the order of `first_scene`, the number of the scene they begin in.
 bool AddChapter(int first_scene, std::string_view name, Chapter chapter);

@@ -12,9 +12,6 @@ namespace {
 
 using state::Game;
 
-int Item(int item) { return Game()._save_items[item]; }
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 /// The words in a speech bubble, as they are laid out.
 std::string BubbleText(Object& bubble) {
   std::string text;

@@ -13,9 +13,6 @@ namespace {
 
 using state::Game;
 
-int Item(int item) { return Game()._save_items[item]; }
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 /// The number that a shown label spells out digit by digit ("4 0 7 1 9"), if one does.
 std::string SpeltNumber(Object& root) {
   std::string number;
@@ -37,20 +34,9 @@ std::string SpeltNumber(Object& root) {
   return number;
 }
 
-/// The dog takes what lies at the spot and brings it to the boy.
-void Fetch(Player& player, const std::string& spot, int item) {
-  player.SwitchToDog();
-  player.Use(spot + "/take");
-  player.WaitUntilFree();
-  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
-  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
-  player.WaitFor(
-      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
-  player.WaitFor("it to be in the bag", [&] { return Item(item) == state::kInBag; });
-  player.WaitUntilFree();
-  // The pad's hand-over leaves the boy in hand already.
+/// Has the dog fetch a thing, and goes on as the boy, whichever of them the hand-over left in hand.
+void FetchForTheBoy(Player& player, const std::string& spot, int item) {
+  player.Fetch(spot, item);
   if (!Game().IsBoyPlaying()) player.SwitchToBoy();
 }
 
@@ -70,7 +56,7 @@ void LogIn(Player& player, const std::string& code) {
   player.ArriveIn("89");
   player.Snap("watch room");
   // The cap under the chart table is the last of the five treasures.
-  Fetch(player, "cap", 127);
+  FetchForTheBoy(player, "cap", 127);
   player.WaitFor(
       "all five treasures", [] { return Cell(308) == 1; }, 5);
   player.WaitUntilFree();
@@ -95,7 +81,7 @@ void LogIn(Player& player, const std::string& code) {
 void LightTheLamp(Player& player) {
   player.ArriveIn("90");
   player.Snap("lamp room");
-  Fetch(player, "handset", 123);
+  FetchForTheBoy(player, "handset", 123);
   player.Give("cradle", 123);
   player.WaitFor(
       "the remote in its cradle", [] { return Item(123) == state::kUsed; }, 5);
@@ -155,7 +141,7 @@ WALKTHROUGH_CHAPTER(95, dawn) {
   // Milo says where it fell before he is free to send the dog.
   player.Wait(5);
   player.WaitUntilFree();
-  walkthrough::Fetch(player, "line", 128);
+  walkthrough::FetchForTheBoy(player, "line", 128);
   player.Give("bollard", 128);
   player.WaitFor(
       "the ferry tied up", [] { return Cell(300) == 1; }, 5);

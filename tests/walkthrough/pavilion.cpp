@@ -16,9 +16,6 @@ namespace {
 
 using state::Game;
 
-int Item(int item) { return Game()._save_items[item]; }
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 void Do(Player& player, std::string_view spot) {
   player.Use(spot);
   player.WaitUntilFree();
@@ -26,20 +23,6 @@ void Do(Player& player, std::string_view spot) {
 
 void GiveAndWait(Player& player, std::string_view spot, int item) {
   player.Give(spot, item);
-  player.WaitUntilFree();
-}
-
-/// Tuppence takes what lies at a spot of his and brings it to Milo, who puts it in the bag and plays on.
-void Fetch(Player& player, std::string_view spot, int item) {
-  player.SwitchToDog();
-  Do(player, fmt::format("{}/take", spot));
-  player.WalkTo(Vec2(Game()._boy->Position()));
-  player.WaitFor(
-      "the boy to reach for it", [&] { return player.Sees("player/other/dogGiveItem/tips"); }, 5);
-  player.Wait(0.4f);
-  player.hands().UseHint(player.Thing("player/other/dogGiveItem/tips"));
-  player.WaitFor(
-      "it to be in the bag", [&] { return Item(item) == state::kInBag; }, 5);
   player.WaitUntilFree();
 }
 
@@ -77,14 +60,14 @@ void WishTruly(Player& player) {
   player.WaitUntilFree();
   ASSERT_EQ(Item(93), state::kInBag) << "the amber glass";
   // The old boot in the corner is one of the dog's treasures.
-  Fetch(player, "boot", 117);
+  player.Fetch("boot", 117);
   player.Use("to51");
 }
 
 void SwingTheBridge(Player& player) {
   player.ArriveIn("51");
   player.Snap("swing bridge");
-  Fetch(player, "handle", 101);
+  player.Fetch("handle", 101);
   GiveAndWait(player, "winch", 101);
   player.Use("dial");
   player.Hold("scene/winchLook/right", 2.5f);

@@ -13,29 +13,6 @@ namespace {
 
 using state::Game;
 
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
-/// As the dog, takes what lies at the spot and brings it to the boy.
-void Fetch(Player& player, const std::string& spot, int item) {
-  player.SwitchToDog();
-  player.Use(spot + "/take");
-  player.WaitFor("Tuppence to take it", [] { return Cell(95) > 0; });
-  player.WaitUntilFree();
-  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
-  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
-  player.WaitFor(
-      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  // A press that the game does not take, as Tuppence settles, is made again.
-  for (int press = 0; press < 3 && Game()._save_items[item] != state::kInBag; ++press) {
-    player.Wait(0.4f);
-    if (hand_over.IsActive()) player.hands().UseHint(hand_over);
-    player.stage().RunUntil([&] { return Game()._save_items[item] == state::kInBag; }, 3);
-  }
-  player.WaitFor("it in the bag", [&] { return Game()._save_items[item] == state::kInBag; });
-  player.WaitUntilFree();
-  EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
-}
-
 void PutIn(Player& player, std::initializer_list<int> glasses) {
   for (const int item : glasses) {
     player.Give("sockets", item);
@@ -99,7 +76,8 @@ void PlayTheCatGame(Player& player) {
   player.WaitFor(
       "the glass to come out of the chute", [] { return Cell(174) == 1; }, 3);
   player.WaitUntilFree();
-  Fetch(player, "glass", 94);
+  player.Fetch("glass", 94);
+  EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
   player.Use("to57");
 }
 
@@ -109,7 +87,8 @@ void OpenTheDoor(Player& player) {
   player.Use("to60");
   player.WaitUntilFree();
   EXPECT_EQ(state::SceneName(), "57") << "the door is shut";
-  Fetch(player, "blueGlass", 95);
+  player.Fetch("blueGlass", 95);
+  EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
 
   // Red to violet, as they came: out they tumble.
   PutIn(player, {92, 93, 94, 95, 96});

@@ -13,8 +13,6 @@ namespace {
 
 using state::Game;
 
-int Cell(int cell) { return Game()._save_scene[cell]; }
-
 /// The digits that the blind shows, in the order in which they are read.
 std::string ReadTheBlind(Player& player) {
   std::string digits;

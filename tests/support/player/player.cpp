@@ -293,6 +293,26 @@ void Player::SwitchToDog() {
   WaitUntilFree();
 }
 
+void Player::Fetch(std::string_view spot, int item) {
+  const auto in_bag = [item] { return state::Game()._save_items[item] == state::kInBag; };
+  SwitchToDog();
+  Use(fmt::format("{}/take", spot));
+  WaitFor("the dog to take it", [] { return state::Game()._save_scene[95] > 0; });
+  WaitUntilFree();
+  Object& hand_over = Thing("player/other/dogGiveItem/tips");
+  hands_->WalkToward(Vec2(state::Game()._boy->Position()), [&] { return hand_over.IsActive(); });
+  WaitFor(
+      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
+  // A press that the game does not take, as the dog settles, is made again.
+  for (int press = 0; press < 3 && !in_bag(); ++press) {
+    Wait(0.4f);
+    if (hand_over.IsActive()) hands_->UseHint(hand_over);
+    stage_->RunUntil(in_bag, 3);
+  }
+  WaitFor("it to be in the bag", in_bag);
+  WaitUntilFree();
+}
+
 void Player::SwitchToBoy() {
   WaitUntilFree();
   hands_->SwitchTo(Thing("Canvas/headIcon/boy"));

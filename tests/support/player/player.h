@@ -109,6 +109,9 @@ class Player {
   void Dial(std::string_view lock, std::string_view digits);
   void SwitchToDog();
   void SwitchToBoy();
+  /// Sends the dog for a thing that only he can reach (the spot's child "take"), walks him back to the boy
+  /// and has him hand it over, until the item is in the bag.
+  void Fetch(std::string_view spot, int item);
 
   /// Closes a panel of the interface, such as "Canvas/setting", or a close-up, by its `button` (a path
   /// from the panel).
