@@ -25,7 +25,7 @@ Vec2 SideAt(const std::vector<Vec2>& path, size_t i) {
 
 void LineRenderer::Draw(Painter& painter) const {
   std::vector<Vec2> path = points;
-  path.erase(std::ranges::unique(path).begin(), path.end());
+  path.erase(std::unique(path.begin(), path.end()), path.end());
   if (!local) painter.UseWorldSpace();
   if (path.size() < 2 || width <= 0 || painter.PixelScale() == 0) return;
 

@@ -77,8 +77,8 @@ struct TimedPrompt : Component, PointerListener {
       return HideIfSet(_clickButtonBg);
     // Nearer than the walk areas, as a hint is, so that a click on it is not a walk.
     Self().SetDepth(-2);
-    if (_clickShowObject && !Self().TryGet<CircleCollider>()) {
-      Self().Add<CircleCollider>([](CircleCollider& circle) {
+    if (_clickShowObject && !Self().template TryGet<CircleCollider>()) {
+      Self().template Add<CircleCollider>([](CircleCollider& circle) {
         circle.radius = 1;
         circle.trigger = true;
       });

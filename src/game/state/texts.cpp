@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 #include <vector>
 
@@ -103,9 +102,9 @@ void CheckTables(Reader& reader) {
 
 ASSET_CHECK(CheckTables);
 
-std::string FindIn(auto&& rows, std::string_view id, std::string_view otherwise) {
-  const auto row = std::ranges::find(rows, id, &TextTable::Row::id);
-  return row == rows.end() ? std::string(otherwise) : row->text;
+std::string FindIn(auto first, auto last, std::string_view id, std::string_view otherwise) {
+  const auto row = std::ranges::find(first, last, id, &TextTable::Row::id);
+  return row == last ? std::string(otherwise) : row->text;
 }
 
 }  // namespace
@@ -123,11 +122,11 @@ TextTable TextTable::Load(std::string_view table, int language) {
 }
 
 std::string TextTable::First(std::string_view id, std::string_view otherwise) const {
-  return FindIn(rows_, id, otherwise);
+  return FindIn(rows_.begin(), rows_.end(), id, otherwise);
 }
 
 std::string TextTable::Last(std::string_view id, std::string_view otherwise) const {
-  return FindIn(std::views::reverse(rows_), id, otherwise);
+  return FindIn(rows_.rbegin(), rows_.rend(), id, otherwise);
 }
 
 void ReadCSV(const std::string& path, const std::function<void(const framework::CSV&)>& callback) {

@@ -23,8 +23,9 @@ TEST(FirstStart, SpeaksTheLanguageOfTheMachinesLocale) {
                                                       {"pt_BR.UTF-8", LanguageId::English},
                                                       {"C", LanguageId::English}};
   for (const auto& [locale, language] : cases) {
-    testing_support::Stage stage(
-        [&](engine::Environment& machine) { machine.language = engine::LanguageOfLocale(locale); });
+    testing_support::Stage stage([locale = locale](engine::Environment& machine) {
+      machine.language = engine::LanguageOfLocale(locale);
+    });
     EXPECT_EQ(SystemLanguageId(), language) << locale;
   }
 }
