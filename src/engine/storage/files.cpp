@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -90,8 +91,10 @@ void RemoveOrphans(const fs::path& path) {
     if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long pid = std::stol(digits);
-    if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ignored);
+    pid_t pid = 0;
+    // A number too big for a process is no writer's.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) continue;
+    if (kill(pid, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ignored);
   }
 }
 

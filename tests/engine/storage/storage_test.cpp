@@ -32,10 +32,12 @@ TEST(Files, AReplacementClearsWhatAKilledWriterLeftAndNothingOfALiveOne) {
   // No process can have the first number; the second is this test's parent, which is alive.
   const std::string orphan = file + ".4194305.tmp";
   const std::string busy = file + "." + std::to_string(getppid()) + ".tmp";
-  for (const std::string& left : {orphan, busy, file + ".notes.tmp"}) ReplaceFile(left, "left");
+  const std::string huge = file + ".99999999999999999999.tmp";
+  for (const std::string& left : {orphan, busy, huge, file + ".notes.tmp"}) ReplaceFile(left, "left");
   ReplaceFile(file, "new");
   EXPECT_FALSE(FileExists(orphan));
   EXPECT_TRUE(FileExists(busy));
+  EXPECT_TRUE(FileExists(huge)) << "a number too big for a process is no writer's";
   EXPECT_TRUE(FileExists(file + ".notes.tmp"));
   EXPECT_EQ(ReadFile(file), "new");
 }
