@@ -39,7 +39,7 @@ const Config& CompleteConfig() {
 /// An empty text is one empty line.
 Lines LinesOf(std::string_view text) {
   Lines lines;
-  for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+  for (size_t end = 0; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
     lines.push_back(text.substr(0, end));
   }
   lines.push_back(text);

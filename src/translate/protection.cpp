@@ -46,7 +46,7 @@ void AppendMarked(std::string& out, std::string_view plain, const Glossary& glos
   for (size_t entry = first; entry < glossary.size(); ++entry) {
     const std::string& term = glossary[entry].term;
     if (term.empty()) continue;
-    for (size_t at; (at = plain.find(term)) != kNone; plain.remove_prefix(at + term.size())) {
+    for (size_t at = 0; (at = plain.find(term)) != kNone; plain.remove_prefix(at + term.size())) {
       AppendMarked(out, plain.substr(0, at), glossary, entry + 1);
       out += fmt::format(".{{{}}}", entry + 1);
     }

@@ -192,8 +192,8 @@ class Soak : public testing::TestWithParam<std::string> {
 TEST_P(Soak, NeverFailsNorHoldsTheCharactersForEver) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
   const int frames = Setting("PIER_SOAK_FRAMES", 15000);
-  for (int played = 0; played < frames;) {
-    const int before = Time().frame;
+  for (std::int64_t played = 0; played < frames;) {
+    const std::int64_t before = Time().frame;
     Act();
     played += Time().frame - before;
     ExpectNoFaults();

@@ -52,8 +52,8 @@ Area Canvas::Ink() const {
     const auto first = std::ranges::find_if(row, is_ink);
     if (first == row.end()) continue;
     const auto last = std::find_if(row.rbegin(), row.rend(), is_ink).base();
-    ink = {std::min<int>(ink.left, first - row.begin()), std::min(ink.top, y),
-           std::max<int>(ink.right, last - row.begin()), y + 1};
+    ink = {std::min(ink.left, static_cast<int>(first - row.begin())), std::min(ink.top, y),
+           std::max(ink.right, static_cast<int>(last - row.begin())), y + 1};
   }
   return ink;
 }

@@ -169,9 +169,9 @@ Vec3 Track::At(double seconds) const {
   laps = (span_.repeats ? laps : std::min(laps, 1.0)) + phase_;
   switch (form_) {
     case Form::kWave:
-      return Vec3(around_ + amount_ * std::sin(2 * std::numbers::pi * laps));
+      return Vec3(static_cast<float>(around_ + amount_ * std::sin(2 * std::numbers::pi * laps)));
     case Form::kSpin:
-      return Vec3(around_ + amount_ * laps);
+      return Vec3(static_cast<float>(around_ + amount_ * laps));
     case Form::kFlicker:
       return Vec3(around_ - amount_ * Noise(laps, phase_));
     default:

@@ -54,7 +54,7 @@ class Vorbis {
 
  private:
   std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source_{nullptr, SDL_RWclose};
-  OggVorbis_File file_;
+  OggVorbis_File file_{};
 };
 
 double MeasureLength(const std::string& name, const std::string& bytes) {

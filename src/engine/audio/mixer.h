@@ -11,13 +11,13 @@ namespace engine {
 
 /// One playing sound, as the game wants it heard.
 struct Cue {
-  std::uint64_t take;
+  std::uint64_t take = 0;
   std::shared_ptr<const SoundFile> file;
   /// Left and right.
-  Vec2 gain;
-  bool loop;
+  Vec2 gain{0};
+  bool loop = false;
   /// It is over by the game's clock. The device lags a little, and may play out what is left.
-  bool played_out;
+  bool played_out = false;
 };
 
 /// Sums sounds for a device. The game's thread calls Follow, and the device's thread Mix.
@@ -32,7 +32,7 @@ class Mixer {
     std::unique_ptr<Decoder> decoder;
     Cue cue;
     /// Glides to the cue's gain, since a jump would click.
-    Vec2 gain;
+    Vec2 gain{0};
     bool ended = false;
   };
 

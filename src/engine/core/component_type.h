@@ -46,13 +46,13 @@ class ActionList {
 /// What the engine knows about a class of components.
 struct ComponentType {
   std::string_view name;
-  Component* (*make)();
-  void (*list_fields)(Component&, FieldList&);
-  void (*list_actions)(ActionList&);
+  Component* (*make)() = nullptr;
+  void (*list_fields)(Component&, FieldList&) = nullptr;
+  void (*list_actions)(ActionList&) = nullptr;
   /// Which steps it overrides; the others cost nothing.
-  bool has_first_frame;
-  bool has_frame;
-  bool has_fixed_step;
+  bool has_first_frame = false;
+  bool has_frame = false;
+  bool has_fixed_step = false;
 
   FieldList FieldsOf(Component& component) const;
   ActionList Actions() const;

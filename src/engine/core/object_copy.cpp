@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, over a base that cannot be deleted.
 class Copier final : public CopyMap {
  public:
   std::unique_ptr<Object> Copy(const Object& original) {

@@ -59,7 +59,7 @@ class [[nodiscard]] Routine {
 /// Something to `co_await`. Any wait but EndOfFrame resumes in a later frame.
 struct Wait : std::suspend_always {
   enum class Kind : char { kGameTime, kRealTime, kFrame, kEndOfFrame };
-  Kind kind;
+  Kind kind = Kind::kFrame;
   float seconds = 0;
 
   void await_suspend(Routine::Handle routine) const;

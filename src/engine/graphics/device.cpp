@@ -113,8 +113,8 @@ void Device::Draw(const Batch& batch, Size screen) {
   glViewport(0, 0, screen.x, screen.y);
   glClearColor(kBorder.r, kBorder.g, kBorder.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size() * sizeof(Vertex), batch.Vertices().data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(Vertex)),
+               batch.Vertices().data(), GL_STREAM_DRAW);
 
   GLint first = 0;
   for (const Batch::Run& run : batch.Runs()) {

@@ -45,7 +45,7 @@ void DrawList::Visit(Object& object, Place place) {
     for (; seeking_.size() > seeking_before; seeking_.pop_back()) {
       items_[seeking_.back()].mask_set = static_cast<int>(mask_sets_.size());
     }
-    mask_sets_.emplace_back(masks_.begin() + masks_before, masks_.end());
+    mask_sets_.emplace_back(masks_.begin() + static_cast<std::ptrdiff_t>(masks_before), masks_.end());
   }
   std::erase_if(masks_, [&](const Mask& found) {
     return found.mask->local && found.mask->Self().TryParent() == &object;

@@ -25,14 +25,14 @@ class DrawList {
   };
 
   struct Item {
-    Drawable* drawable;
+    Drawable* drawable = nullptr;
     Place place;
     /// Which of `mask_sets_` it obeys, if any.
     int mask_set = -1;
   };
 
   struct Mask {
-    const SpriteMask* mask;
+    const SpriteMask* mask = nullptr;
     Place place;
   };
 

@@ -36,7 +36,7 @@ void Painter::Fill(const std::array<Vec2, 4>& corners, const std::array<float, 4
   // Plain white needs no help from the shader with a wash.
   const Color wash = setting_.material.wash;
   const Color ink = Ink(glm::mix(Vec3(1), Vec3(wash), wash.a));
-  std::array<Vertex, 4> vertices;
+  std::array<Vertex, 4> vertices{};
   for (size_t i = 0; i < 4; ++i) vertices[i] = {setting_.to_screen.Apply(corners[i]), {}, ink * opacities[i]};
   batch_.Add(setting_.state, vertices);
 }
@@ -121,7 +121,7 @@ void Painter::Emit(const DrawState& state, Box box, Box part) {
   const std::array<Vec2, 4> corners = box.Corners();
   const std::array<Vec2, 4> shares = part.Corners();
   const Color color = VertexColor();
-  std::array<Vertex, 4> vertices;
+  std::array<Vertex, 4> vertices{};
   for (size_t i = 0; i < 4; ++i) {
     vertices[i] = {setting_.to_screen.Apply(corners[i]), {shares[i].x, 1 - shares[i].y}, color};
   }

@@ -57,7 +57,7 @@ Size ReadPngSize(const std::string& path) {
       std::string_view(&header[12], 4) != "IHDR") {
     throw SceneError("{} is not a PNG file", path);
   }
-  std::array<Uint32, 2> lengths;
+  std::array<Uint32, 2> lengths{};
   SDL_memcpy(lengths.data(), &header[16], sizeof lengths);
   return {SDL_SwapBE32(lengths[0]), SDL_SwapBE32(lengths[1])};
 }

@@ -36,10 +36,10 @@ class Simulation : b2ContactFilter {
 
  private:
   struct Mover {
-    Body* body;
-    b2Body* box_body;
-    b2Vec2 position_before;
-    float angle_before;
+    Body* body = nullptr;
+    b2Body* box_body = nullptr;
+    b2Vec2 position_before{0, 0};
+    float angle_before = 0;
   };
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

@@ -57,7 +57,8 @@ void Substitute(Node& node, const Bindings& bindings) {
       continue;
     }
     const std::vector<Node>& items = spliced->List();
-    node.items.insert(node.items.erase(node.items.begin() + i), items.begin(), items.end());
+    node.items.insert(node.items.erase(node.items.begin() + static_cast<std::ptrdiff_t>(i)), items.begin(),
+                      items.end());
     i += items.size();
   }
 }

@@ -27,7 +27,7 @@ class Descriptor {
 
   std::string ReadAll() const {
     std::string bytes;
-    std::array<char, 1 << 16> block;
+    std::array<char, 1 << 16> block{};
     while (const ssize_t count = Retry([&] { return read(number_, block.data(), block.size()); })) {
       bytes.append(block.data(), count);
     }

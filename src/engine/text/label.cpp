@@ -58,7 +58,7 @@ Box Label::Room() const {
 }
 
 TextStyle Label::StyleInRoom() const {
-  TextStyle style = *this;
+  TextStyle style = static_cast<const TextStyle&>(*this);
   style.box = Room().Extent() / DesignPixel(Self());
   return style;
 }

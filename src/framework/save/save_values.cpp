@@ -23,7 +23,7 @@ const std::string* SaveValues::Find(const std::string& key) const {
 bool SaveValues::Remove(const std::string& key) {
   const auto removed = places_.extract(key);
   if (!removed) return false;
-  entries_.erase(entries_.begin() + removed.mapped());
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(removed.mapped()));
   for (auto& [other, place] : places_) place -= place > removed.mapped();
   return true;
 }

@@ -44,7 +44,7 @@ constexpr std::array<std::pair<Layout, std::array<Hint, 3>>, 4> kLayouts{{
 
 Layout LayoutNow() {
   Layout layout;
-  for (size_t i = 0; i < layout.size(); ++i) layout[i] = Game()._save_scene[kLayoutCells + i];
+  for (int i = 0; i < std::ssize(layout); ++i) layout[i] = Game()._save_scene[kLayoutCells + i];
   return layout;
 }
 

@@ -30,7 +30,7 @@ struct Pose {
 };
 
 struct Leg {
-  int accepts;
+  int accepts = 0;
   Pose pose;
 };
 

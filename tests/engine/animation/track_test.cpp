@@ -14,6 +14,7 @@ Track Parse(std::string text, Property property, Span span) {
 TEST(Tracks, GiveTheValuesThatTheirLinesSay) {
   using enum Property;
   constexpr Span kOnce{2, false}, kLoop{2, true};
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): every row gives every field.
   const struct {
     const char* line;
     Property property;

@@ -18,7 +18,7 @@ class FullDisk {
 
  private:
   void (*handler_)(int);
-  rlimit before_;
+  rlimit before_{};
 };
 
 /// While it lives, a folder cannot be written, as on a read-only disk. The superuser writes through file
