@@ -84,6 +84,7 @@ struct BareDrifter : BareStepper {
 
 void frame_steps_bare(benchmark::State& state) {
   std::vector<std::unique_ptr<BareStepper>> steppers;
+  steppers.reserve(kCrowd);
   for (int i = 0; i < kCrowd; ++i) steppers.push_back(std::make_unique<BareDrifter>());
   benchmark::DoNotOptimize(steppers.data());
   for (auto _ : state) {

@@ -40,7 +40,8 @@ std::vector<std::string> PlayScenes() {
   std::vector<std::string> names;
   for (const Node& scene : world["scenes"].List()) {
     const std::string& name = scene["name"].Text();
-    if (scene.Find("arrivals") && std::filesystem::exists(folder + "scenes/" + name + ".yaml"))
+    if (scene.Find("arrivals") &&
+        std::filesystem::exists(std::filesystem::path(folder) / "scenes" / (name + ".yaml")))
       names.push_back(name);
   }
   return names;

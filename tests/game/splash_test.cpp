@@ -26,6 +26,7 @@ std::vector<std::string> Watch(SystemLanguage language) {
     return false;
   }));
   std::vector<std::string> told;
+  told.reserve(sights.size());
   for (const auto& [sight, seconds] : sights) told.push_back(fmt::format("{}{:.0f}", sight, seconds));
   return told;
 }

@@ -29,7 +29,7 @@ class LocalTranslator {
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     listen(listener_, 1);
     Shared<LocalTranslateConfig>().port = ntohs(address.sin_port);
-    thread_ = std::thread([this, answer, hangs_up] {
+    thread_ = std::thread([this, answer = std::move(answer), hangs_up] {
       while ((client_ = accept(listener_, nullptr, nullptr)) >= 0) {
         ++connections;
         while (Serve(answer) && !hangs_up) continue;
@@ -75,7 +75,7 @@ std::string InCapitals(const std::string& request) {
 }
 
 LocalTranslator::Answer Always(std::string reply) {
-  return [reply](const std::string&) { return reply; };
+  return [reply = std::move(reply)](const std::string&) { return reply; };
 }
 
 TEST(LocalClient, ReadsWholeRepliesOverOneConnection) {

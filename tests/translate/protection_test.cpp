@@ -13,7 +13,7 @@ using testing_support::Stage;
 const Glossary kGlossary{{"魔王", "Demon Lord"}, {"1", "one"}, {"灯", "{0} lamp .{1}"}, {"", "nothing"}};
 
 /// Protects a text and merges what a service made of it; with no `translation`, the service changed nothing.
-Trans_Result RoundTrip(std::string text, std::optional<std::string> translation = {}) {
+Trans_Result RoundTrip(std::string text, const std::optional<std::string>& translation = {}) {
   Placeholders placeholders = Protect(text, kGlossary);
   const TranslateItem item{.trans_result = {{text, translation.value_or(text)}},
                            .unUnTranslateData = std::move(placeholders),

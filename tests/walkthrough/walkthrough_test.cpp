@@ -39,6 +39,7 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
   play(true);
 
   EXPECT_EQ(state::Game()._controlType, control) << "the game follows the hands in use";
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, for the scene changes below.
   const std::string reached = state::SceneName();
   // Long enough for the game to have kept its own save of the last scene, which the title continues from.
   player.Wait(10.5f);

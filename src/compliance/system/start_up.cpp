@@ -36,7 +36,7 @@ void AntiAddictionSystem::InitSystem(Object* parent, std::string userId, std::op
   if (_hasInit) {
     log::Error("已经初始化过了");
   } else if (const AntiSetting* setting = AntiSetting::Instance(); setting && setting->IsOn()) {
-    _antiData = antiData.value_or(AntiData{.userId = std::move(userId)});
+    _antiData = std::move(antiData).value_or(AntiData{.userId = std::move(userId)});
     CreateCanvas(parent);
     _hasInit = true;
   } else {

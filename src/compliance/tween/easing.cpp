@@ -122,6 +122,7 @@ float AntiTweenMath::punch(float amplitude, float value) {
 void engine::FieldCodec<compliance::AntiEaseMethod>::Read(compliance::AntiEaseMethod& method,
                                                           const Node& node, Reader&) {
   std::vector<std::string> names;
+  names.reserve(compliance::kMethods.size());
   for (const auto& known : compliance::kMethods) names.push_back(known.name);
   method = static_cast<compliance::AntiEaseMethod>(detail::ReadEnumerator(names, node));
 }

@@ -57,14 +57,16 @@ void AddictionRegisterWindow::ClickCancelBtn() {
 void AddictionRegisterWindow::StartRequestRegister(std::string cardName, std::string cardNum, std::string ai,
                                                    std::string userId) {
   Start(&AddictionRegisterWindow::RequestId,
-        CardInfo{cardNum, cardName, AntiSetting::Get().projectName, ai, userId});
+        CardInfo{std::move(cardNum), std::move(cardName), AntiSetting::Get().projectName, std::move(ai),
+                 std::move(userId)});
 }
 
 void AddictionRegisterWindow::Internal_RequestRegister(std::string cardName, std::string cardNum,
                                                        std::string ai, std::string userId) {
   auto* window =
       IsOpen() ? dynamic_cast<AddictionRegisterWindow*>(Windows().GetWindow(WINDOW_NAME)) : nullptr;
-  if (window) window->StartRequestRegister(cardName, cardNum, ai, userId);
+  if (window)
+    window->StartRequestRegister(std::move(cardName), std::move(cardNum), std::move(ai), std::move(userId));
 }
 
 Routine AddictionRegisterWindow::RequestId(CardInfo card) {

@@ -34,7 +34,7 @@ class AddictionKindTipsWindow : public NamedWindow<AddictionKindTipsWindow> {
   static constexpr const char* WINDOW_NAME = "AddictionKindTipsWindow";
 
   /// False while it is showing already.
-  static bool Open(KindTipsType kind, Action on_close) { return OpenUnlessOpen({kind, on_close}); }
+  static bool Open(KindTipsType kind, Action on_close) { return OpenUnlessOpen({kind, std::move(on_close)}); }
 
   Ref<Label> contentText;
   Ref<ScrollView> scrollRect;

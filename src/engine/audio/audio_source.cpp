@@ -34,6 +34,7 @@ void AudioSource::ReadSpectrum(std::span<float> bins, int channel, SpectrumWindo
   }
   const int side = channel == 0 ? 0 : 1;
   std::vector<float> samples;
+  samples.reserve(stereo.size());
   for (const Vec2 sample : stereo) samples.push_back(sample[side] * Gain()[side]);
   TakeSpectrum(samples, window, bins);
 }

@@ -39,7 +39,7 @@ Run Scheduler::Start(Component& owner, Routine routine, MemberName name, bool de
   task.name = name;
   task.delayed_call = delayed_call;
   owner.tasks_.push_back(&task);
-  const Run run(task);
+  Run run(task);
   Resume(task);
   return run;
 }

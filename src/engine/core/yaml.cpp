@@ -43,7 +43,9 @@ class Parser {
   }
 
   int Line() const { return static_cast<int>(event_.start_mark.line) + 1; }
-  [[noreturn]] void Fail(std::string what) const { throw DataError({std::string(file_), Line(), what}); }
+  [[noreturn]] void Fail(std::string what) const {
+    throw DataError({std::string(file_), Line(), std::move(what)});
+  }
 
   std::string_view Scalar() const {
     return {reinterpret_cast<const char*>(event_.data.scalar.value), event_.data.scalar.length};

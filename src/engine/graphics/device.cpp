@@ -68,8 +68,9 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 void DescribeAttribute(GLuint location, GLint floats, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+  const void* start = reinterpret_cast<void*>(offset);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 }  // namespace

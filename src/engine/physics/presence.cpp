@@ -37,6 +37,7 @@ Presence::~Presence() {
 }
 
 const Presence& Presence::Of(b2Fixture& fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps what a fixture belongs to as an integer.
   return *reinterpret_cast<const Presence*>(fixture.GetUserData().pointer);
 }
 

@@ -22,7 +22,9 @@ class Preferences {
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
 
-  std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
+  std::string GetString(std::string_view key, const std::string& fallback = {}) const {
+    return Get(key, fallback);
+  }
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
 

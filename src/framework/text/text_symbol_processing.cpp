@@ -16,6 +16,7 @@ constexpr float kPlainSizeStep = 2;
 
 std::vector<size_t> StartsOf(const std::vector<TextLine>& lines) {
   std::vector<size_t> starts;
+  starts.reserve(lines.size());
   for (const TextLine& line : lines) starts.push_back(line.start);
   return starts;
 }
@@ -44,7 +45,7 @@ void TextSymbolProcessing::RestoreFontSize(Label& label) const {
 
 TextSymbolProcessing::Attempt TextSymbolProcessing::Begin(Label& label, std::string text, bool can_reset) {
   if (can_reset) RestoreFontSize(label);
-  return {label, ++newest_run_, text, text, label.size};
+  return {label, ++newest_run_, text, std::move(text), label.size};
 }
 
 /// Makes the change; or, when the text will not settle, goes back to how it came and answers false.
@@ -60,7 +61,7 @@ bool TextSymbolProcessing::Apply(Attempt& attempt, const LineStartFix& fix, floa
   return hopeful;
 }
 
-Routine TextSymbolProcessing::SymbolProcess(Ref<Label> label, std::string text,
+Routine TextSymbolProcessing::SymbolProcess(const Ref<Label>& label, std::string text,
                                             std::function<void()> callback, bool can_reset) {
   return TryRich(Begin(*label, std::move(text), can_reset), std::move(callback));
 }
@@ -83,7 +84,7 @@ Routine TextSymbolProcessing::TryRich(Attempt attempt, std::function<void()> cal
   if (callback) callback();
 }
 
-Routine TextSymbolProcessing::SymbolProcess(Ref<Label> label, std::string text, bool can_reset) {
+Routine TextSymbolProcessing::SymbolProcess(const Ref<Label>& label, std::string text, bool can_reset) {
   std::erase(text, '\r');
   return TryPlain(Begin(*label, std::move(text), can_reset));
 }

@@ -16,9 +16,10 @@ struct LineStartFix;
 class TextSymbolProcessing : public Component {
  public:
   /// For a rich label, which is invisible until its text is ready. Then it calls back.
-  Routine SymbolProcess(Ref<Label> label, std::string text, std::function<void()> callback, bool can_reset);
+  Routine SymbolProcess(const Ref<Label>& label, std::string text, std::function<void()> callback,
+                        bool can_reset);
   /// For a plain label, which shows every attempt.
-  Routine SymbolProcess(Ref<Label> label, std::string text, bool can_reset);
+  Routine SymbolProcess(const Ref<Label>& label, std::string text, bool can_reset);
 
   void RestoreFontSize(Label& label) const;
   static void SetTextColorAlpha(Label& label, float alpha) { label.color.a = alpha; }

@@ -1,12 +1,15 @@
 #include "framework/windows/info_window.h"
 
+#include <utility>
+
 #include "engine/scene/scenes.h"
 #include "framework/windows/window_manager.h"
 
 namespace framework {
 
 void InfoWindow::Open(std::string title, std::string message, Action confirm, Action cancel) {
-  Shared<WindowControl>().OpenWindow(WINDOW_NAME, false, {title, message, confirm, cancel});
+  Shared<WindowControl>().OpenWindow(
+      WINDOW_NAME, false, {std::move(title), std::move(message), std::move(confirm), std::move(cancel)});
 }
 
 void InfoWindow::OnLoad() { Shared<WindowControl>().RegisterWindow({WINDOW_NAME, WINDOW_NAME}); }
@@ -25,7 +28,7 @@ void InfoWindow::OnShowIng(const ScreenArgs& args) {
   confirmBtn_middle->SetShown(!asks);
 }
 
-void InfoWindow::Answer(Action action) {
+void InfoWindow::Answer(const Action& action) {
   if (action) action();
   CloseScreen();
 }

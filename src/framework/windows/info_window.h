@@ -31,7 +31,7 @@ class InfoWindow : public BaseWindow {
   void OnShowIng(const ScreenArgs& args) override;
 
  private:
-  void Answer(Action action);
+  void Answer(const Action& action);
 
   Action confirm;
   Action cancel;

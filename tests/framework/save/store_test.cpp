@@ -16,7 +16,7 @@ class Store : public Test {
  protected:
   /// A callback of any signature that leaves a word in the diary.
   auto Note(std::string word) {
-    return [this, word](const auto&...) { diary.push_back(word); };
+    return [this, word = std::move(word)](const auto&...) { diary.push_back(word); };
   }
   static std::string PathOf(const std::string& name) {
     return Env().data_folder + "/savedatas/" + name + ".sav";

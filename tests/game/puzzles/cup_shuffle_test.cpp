@@ -162,6 +162,7 @@ TEST_F(HallOfMirrors, MagiciansTellTheTruthOfTheirLayoutOnly) {
     stage["hall"].Show();
     stage.Frames(2);
     std::vector<std::string> said;
+    said.reserve(5);
     for (int talker = 0; talker < 5; ++talker) {
       said.push_back(stage["hall/m/" + std::to_string(talker)].Get<interface::showChat>()._num);
     }
