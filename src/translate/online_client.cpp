@@ -30,7 +30,7 @@ const Config& CompleteConfig() {
   const Config& config = Shared<Config>();
   std::vector<std::string_view> missing;
   for (const auto& [variable, setting] : kVariables) {
-    if ((config.*setting).empty()) missing.push_back(variable);
+    if ((config.*setting).empty()) missing.emplace_back(variable);
   }
   if (!missing.empty()) throw TranslateError("not set: " + Join(missing, ", "));
   return config;

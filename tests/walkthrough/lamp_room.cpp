@@ -20,8 +20,7 @@ std::string SpeltNumber(Object& root) {
     const auto* label = part.TryGet<engine::Label>();
     if (!label || !part.IsActive() || !number.empty()) return;
     std::string digits;
-    for (std::size_t k = 0; k < label->text.size(); ++k) {
-      const unsigned char c = label->text[k];
+    for (const unsigned char c : label->text) {
       if (std::isdigit(c))
         digits += static_cast<char>(c);
       else if (c != ' ' || digits.empty()) {

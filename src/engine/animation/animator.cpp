@@ -105,7 +105,7 @@ void Animator::FireEvents() {
 
 std::vector<std::string> Animator::Faults() const {
   std::vector<std::string> faults;
-  if (file.machine && states.machine) faults.push_back("an Animator takes a file or states, not both");
+  if (file.machine && states.machine) faults.emplace_back("an Animator takes a file or states, not both");
   if (!start.empty() && !HasState(start)) faults.push_back(fmt::format("there is no state \"{}\"", start));
   for (const Machine::State& state : GetMachine().states) {
     for (const Machine::Event& event : state.events) {

@@ -17,6 +17,7 @@ struct Fault {
 
   /// "file:line: what"
   std::string ToString() const;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees a literal 0 in the defaulted comparison.
   auto operator<=>(const Fault&) const = default;
 };
 

@@ -81,7 +81,8 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::ResumeAtEndOfFrame() {
-  for (size_t i = 0, count = tasks_.size(); i < count; ++i) {
+  // By index, and only over the tasks there were: those started here may grow the list, and wait a frame.
+  for (size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Task& task = *tasks_[i];
     if (task.kind == Wait::Kind::kEndOfFrame && !task.IsDestroyed()) ResumeWaiting(task);
   }

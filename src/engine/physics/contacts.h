@@ -21,6 +21,7 @@ class Contacts {
   struct Key {
     int first, second;
     bool trigger;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees a literal 0 in the defaulted comparison.
     auto operator<=>(const Key&) const = default;
   };
   struct Party {

@@ -1,7 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill is POSIX, not C++
 #include <unistd.h>
 
 #include <array>

@@ -52,10 +52,10 @@ struct Conversation : Component {
 
  private:
   Routine Speak() {
-    for (size_t i = 0; i < turns_.size(); ++i) {
-      speaker_ = turns_[i].speaker;
+    for (const Turn& turn : turns_) {
+      speaker_ = turn.speaker;
       bubble->Self().Hide();
-      bubble->_num = turns_[i].id;
+      bubble->_num = turn.id;
       bubble->from_close_up = from_close_up_;
       FollowSpeaker();
       bubble->Self().Show();

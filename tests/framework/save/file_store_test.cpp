@@ -106,8 +106,8 @@ TEST_F(FileStore, AFailedWriteIsReportedAndTriedAgain) {
   LogIn();
   std::vector<std::string> outcomes;
   SaveDataManager::defaultEvent().OnSaveFailHandle.Add(
-      [&](const std::string&) { outcomes.push_back("fail"); });
-  SaveDataManager::defaultEvent().OnSaveSuccessHandle.Add([&] { outcomes.push_back("success"); });
+      [&](const std::string&) { outcomes.emplace_back("fail"); });
+  SaveDataManager::defaultEvent().OnSaveSuccessHandle.Add([&] { outcomes.emplace_back("success"); });
   fs::remove(main_file);
   fs::create_directory(main_file);
 

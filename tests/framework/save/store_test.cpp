@@ -29,11 +29,11 @@ class Store : public Test {
 
 struct Block : SubSaveData {
   explicit Block(std::vector<std::string>& diary) : diary(diary) {}
-  void OnInitHandle() override { diary.push_back("init"); }
-  void OnLoadAfterHandle(const std::string&) override { diary.push_back("after load"); }
-  void OnSaveBeforeHandle(const std::string&) override { diary.push_back("before save"); }
+  void OnInitHandle() override { diary.emplace_back("init"); }
+  void OnLoadAfterHandle(const std::string&) override { diary.emplace_back("after load"); }
+  void OnSaveBeforeHandle(const std::string&) override { diary.emplace_back("before save"); }
   void OnSaveAfterHandle(const std::string&) override {
-    diary.push_back("after save");
+    diary.emplace_back("after save");
     SetDirty(false);
   }
   std::vector<std::string>& diary;
