@@ -5,8 +5,6 @@
 namespace compliance {
 namespace {
 
-using testing::HasSubstr;
-
 TEST_F(KitTest, FallsBackOnTheLastGoodSettingsAndOnNothingElse) {
   Launch(backend.Url());
   ASSERT_TRUE(AwaitNetwork([] { return Kit().settingData != nullptr; }));

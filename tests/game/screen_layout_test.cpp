@@ -7,7 +7,7 @@ namespace {
 using testing_support::Playing;
 using namespace engine;
 using state::Game;
-using std::string_literals::operator""s;
+using namespace std::string_literals;
 
 struct ScreenLayout : Playing {
   /// The box that a picture or a button takes on the canvas, in design pixels.

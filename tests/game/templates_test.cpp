@@ -8,7 +8,7 @@ namespace {
 using testing_support::Playing;
 using namespace engine;
 using state::Game;
-using std::string_literals::operator""s;
+using namespace std::string_literals;
 
 constexpr const char* kPlace = R"(
 - use: place

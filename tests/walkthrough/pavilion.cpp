@@ -14,8 +14,6 @@
 namespace walkthrough {
 namespace {
 
-using state::Game;
-
 void Do(Player& player, std::string_view spot) {
   player.Use(spot);
   player.WaitUntilFree();

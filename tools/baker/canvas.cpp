@@ -10,9 +10,9 @@ namespace {
 
 void ThrowIf(GError* error) {
   if (!error) return;
-  const std::runtime_error thrown(error->message);
+  const std::string message = error->message;
   g_error_free(error);
-  throw thrown;
+  throw std::runtime_error(message);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine;
 using state::Game;
-using state::kUsed;
 using state::SceneName;
 
 struct SmallScenes : testing::Test {
