@@ -27,7 +27,7 @@ using state::SceneName;
 
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
-  return text ? std::atoi(text) : fallback;
+  return text ? std::stoi(text) : fallback;
 }
 
 /// The play scenes that the world lists and that exist: those that a character can arrive in.

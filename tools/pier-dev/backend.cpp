@@ -17,7 +17,7 @@ struct Backend : Subcommand {
     const testing_support::ComplianceBackend backend({.port = static_cast<int>(port)});
     fmt::print("Listening until interrupted. To play against it: pier-dev play --backend {}\n",
                backend.Url());
-    std::fflush(stdout);
+    (void)std::fflush(stdout);
     pause();
     return 0;
   }

@@ -13,6 +13,7 @@ constexpr float kLongestJourney = 60;
 Size ParseSize(const std::string& text) {
   Size size{0};
   char rest = 0;
+  // NOLINTNEXTLINE(cert-err34-c): the widths keep both numbers in range, and the count says what was read.
   const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
   if (!read || size != glm::clamp(size, 1, kLongestSide)) {
     throw std::invalid_argument(fmt::format("--size: \"{}\" is not a size such as 1280x720", text));

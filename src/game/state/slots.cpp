@@ -1,5 +1,7 @@
 #include <fmt/chrono.h>
 
+#include <charconv>
+
 #include "engine/core/screen.h"
 #include "framework/save/save_data_manager.h"
 #include "game/state/game_manager.h"
@@ -86,7 +88,9 @@ void GameManager::_void_save(const std::string& slot) {
   SaveCells(slot + "game", _save_game);
   Store::SetData(slot + "sceneName", SceneName());
   Store::SetData(slot + "doorNum", _doorNum);
-  if (std::atoi(slot.c_str()) > 0) Store::SetData(slot + "time", TimeNow());
+  int number = 0;
+  std::from_chars(slot.data(), slot.data() + slot.size(), number);
+  if (number > 0) Store::SetData(slot + "time", TimeNow());
 }
 
 void GameManager::_void_load(const std::string& slot, bool loadScene) {

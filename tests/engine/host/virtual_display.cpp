@@ -17,6 +17,7 @@ VirtualDisplay::VirtualDisplay() : folder_(testing::TempDir() + "lantern-pier-di
       "echo $$; exec timeout 300 Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir '{}'", folder_);
   output_ = popen(command.c_str(), "re");
   int number = 0;
+  // NOLINTNEXTLINE(cert-err34-c): Xvfb prints the two numbers, and the count says whether both came.
   if (!output_ || std::fscanf(output_, "%d %d", &process_, &number) != 2) throw std::runtime_error("no Xvfb");
   setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
   setenv("SDL_VIDEODRIVER", "x11", true);

@@ -82,7 +82,7 @@ struct Visitor : Component, ContactListener {
     EXPECT_EQ(screen.size, Size(800, 450));
 
     finished = true;
-    std::raise(SIGTERM);
+    EXPECT_EQ(std::raise(SIGTERM), 0);
   }
 };
 

@@ -18,7 +18,7 @@ FullDisk::FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
 
 FullDisk::~FullDisk() {
   setrlimit(RLIMIT_FSIZE, &before_);
-  std::signal(SIGXFSZ, handler_);
+  (void)std::signal(SIGXFSZ, handler_);
 }
 
 ReadOnlyFolder::ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
