@@ -34,7 +34,7 @@ Names AllNames() {
               {"right alt", kRightAlt},
               {"left alt", kLeftAlt}};
   for (char printed = '!'; printed <= '~'; ++printed) {
-    if (printed < 'A' || printed > 'Z') names[{printed}] = printed;
+    if (printed < 'A' || printed > 'Z') names[{printed}] = static_cast<unsigned char>(printed);
   }
   for (int n = 0; n < 10; ++n) names[fmt::format("keypad {}", n)] = kKeypad0 + n;
   for (int n = 0; n < 12; ++n) names[fmt::format("f{}", n + 1)] = kF1 + n;

@@ -26,6 +26,7 @@ Preferences::Preferences() : path_(std::filesystem::path(Env().data_folder) / "p
   }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Flush catches a failed write; only want of memory is left.
 Preferences::~Preferences() { Flush(); }
 
 void Preferences::Set(const std::string& key, Value value) {

@@ -18,10 +18,10 @@ struct AudioTest : testing::Test {
   std::vector<Vec2> Listen(int frames) {
     constexpr int kPerFrame = kOutputSampleRate / 60;
     Shared<Audio>().Connect(&mixer);
-    std::vector<Vec2> heard(frames * kPerFrame);
+    std::vector<Vec2> heard(static_cast<size_t>(frames) * kPerFrame);
     for (int i = 0; i < frames; ++i) {
       stage.Frames();
-      mixer.Mix(std::span(heard).subspan(i * kPerFrame, kPerFrame));
+      mixer.Mix(std::span(heard).subspan(static_cast<size_t>(i) * kPerFrame, kPerFrame));
     }
     return heard;
   }
@@ -86,7 +86,7 @@ TEST_F(AudioTest, PlaysOnceAndWholeWhicheverClockIsAhead) {
   AudioSource& source = Open();
   Shared<Audio>().Connect(&mixer);
   stage.Run(1);
-  EXPECT_NEAR(audible(Listen(60)), kOutputSampleRate / 2, 100) << "a device that lags";
+  EXPECT_NEAR(audible(Listen(60)), kOutputSampleRate / 2.0, 100) << "a device that lags";
 
   source.Play();
   stage.Frames();

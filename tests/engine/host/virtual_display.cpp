@@ -42,7 +42,7 @@ Picture VirtualDisplay::Look() const {
   file.read(reinterpret_cast<char*>(header), sizeof header);
   const std::uint32_t header_size = ntohl(header[0]), colors = ntohl(header[19]);
   Picture picture{Size(ntohl(header[4]), ntohl(header[5]))};
-  picture.pixels.resize(4 * picture.size.x * picture.size.y);
+  picture.pixels.resize(4 * static_cast<size_t>(picture.size.x) * picture.size.y);
   file.seekg(header_size + 12 * colors);
   file.read(reinterpret_cast<char*>(picture.pixels.data()), std::ssize(picture.pixels));
   for (size_t i = 0; i < picture.pixels.size(); i += 4) {
