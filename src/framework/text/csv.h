@@ -18,8 +18,8 @@ class CSV {
  public:
   /// Reads the asset `name` + ".txt", such as "text/chat1".
   explicit CSV(const std::string& name);
-  /// `content` is UTF-8.
-  CSV(std::string name, std::string content);
+  /// `text` is UTF-8.
+  CSV(std::string name, std::string text);
 
   /// Splits a text into rows of cells. Within double quotes, separators and line ends are ordinary
   /// characters,
