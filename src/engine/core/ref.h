@@ -57,7 +57,10 @@ class Ref {
   }
 
   /// The target, or `fallback` when there is none.
-  T& Or(T& fallback) const { return *this ? *target_ : fallback; }
+  T& Or(T& fallback) const {
+    T* target = get();
+    return target ? *target : fallback;
+  }
 
   bool operator==(const Ref& other) const { return get() == other.get(); }
 
