@@ -16,7 +16,7 @@ class Preferences {
   /// Reads the file. One that cannot be understood is set aside, and the preferences start empty.
   Preferences();
   /// Writes what has changed since the last Flush.
-  ~Preferences();
+  ~Preferences();  // NOLINT(bugprone-exception-escape): as the definition says
 
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
   void SetInt(const std::string& key, int value) { Set(key, value); }
