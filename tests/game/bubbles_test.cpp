@@ -44,12 +44,7 @@ namespace {
 struct SpeechBubbles : testing_support::Playing {};
 
 TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {each: {rich: [plain, rich]}, name: $rich, children: [
         {name: long, active: false, at: [-4, 0.6], with: [showChat: {_num: "208"}]},
         {name: short, active: false, at: [4, 1.2], with: [showChat: {_num: "107"}]}]}
@@ -73,12 +68,7 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
 }
 
 TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
-  StartIn(R"yaml(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"yaml(
     - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}
     - {name: alone, active: false, at: [5, 1.8], with: [showChat: {_num: "107"}]}
 )yaml");
@@ -135,12 +125,7 @@ struct BubblesAndCloseUps : testing_support::Playing {
 };
 
 TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
     - use: closeUp
       name: view
