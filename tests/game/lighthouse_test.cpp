@@ -9,70 +9,26 @@
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/arcade/maze_zombie.h"
-#include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
-#include "support/engine/stage.h"
+#include "played_scene.h"
+#include "support/player/board_keys.h"
 
 namespace {
 
 using namespace engine;
 using namespace state;
-using testing_support::ClickWhenPressable;
+using testing_support::BoardKey;
+using testing_support::BoardKeyTime;
 
-struct Lighthouse : testing::Test {
-  Lighthouse() = default;
-  explicit Lighthouse(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
-
-  void ClickAt(Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
-  void Click(Object& object, float wait = 0.5f) { ClickWhenPressable(stage, object, hint_delay_, wait); }
-  void Click(const std::string& path, float wait = 0.5f) { Click(stage[path], wait); }
-
-  bool IsFreeIn(const std::string& scene) {
-    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
-  }
-
-  void Use(const std::string& spot) {
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    const Vec2 at = stage["scene/" + spot].Position();
-    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
-    hint_delay_ = 0.4f;
-    Click("scene/" + spot + "/hint");
-    hint_delay_ = 0.05f;
-  }
-
-  void UseItem(const std::string& spot, int cell) {
-    Use(spot);
-    Click(fmt::format("Canvas/bag/cells/{}", cell));
-    Click("Canvas/bag/confirm");
-  }
+struct Lighthouse : testing_support::PlayedScene {
+  using PlayedScene::PlayedScene;
 
   /// Starts a new game in the scene, holding what the scenes before it gave.
   void Arrive(const std::string& scene, std::initializer_list<std::pair<int, int>> items = {}) {
-    Shared<Scenes>().Open("0");
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
-    Game().StartNewGame(scene);
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "load"; }));
-    Game()._save_game[flag::kDogInParty] = 1;
-    for (const auto& [item, value] : items) Game()._save_items[item] = value;
-    Game()._boyNowScene = Game()._dogNowScene = scene;
-    Game()._dogFollowToNextScene = true;
-    ASSERT_TRUE(IsFreeIn(scene));
-  }
-
-  /// Sends the dog for something, and has him bring it to the boy.
-  void Fetch(const std::string& spot, int carried) {
-    Click("Canvas/headIcon/dog");
-    Use(spot + "/take");
-    ASSERT_TRUE(stage.RunUntil([&] { return Game()._save_scene[95] == carried; }, 10));
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    ClickAt(CurrentView().ToScreen(Vec2(Game()._boy->Position())));
-    hint_delay_ = 0.4f;
-    Click(Game()._boy->Child("other/dogGiveItem/tips"));
-    hint_delay_ = 0.05f;
-    ASSERT_TRUE(stage.RunUntil([&] { return Game().IsBoyPlaying() && Game()._playerCanMove(); }, 10));
+    ArriveWithTheDog(scene, [&] {
+      for (const auto& [item, value] : items) Game()._save_items[item] = value;
+    });
   }
 
   void Key(int code, bool down) {
@@ -101,9 +57,6 @@ struct Lighthouse : testing::Test {
     std::filesystem::create_directories(folder);
     WritePng(Snapshot(), fmt::format("{}/lighthouse-{}.png", folder, name));
   }
-
-  testing_support::Stage stage;
-  float hint_delay_ = 0.05f;
 };
 
 // --- the keeper's den --------------------------------------------------------------------------------
@@ -125,12 +78,7 @@ struct Maze : Lighthouse {
   arcade::s88_zombie& Boot(const std::string& name) {
     return stage["scene/game/world/boots/" + name + "/boot"].Get<arcade::s88_zombie>();
   }
-  int PearlsShown() {
-    int shown = 0;
-    const Object& pearls = stage["scene/game/camera/pearls"];
-    for (int k = 0; k < pearls.ChildCount(); ++k) shown += pearls.Child(k).IsShown();
-    return shown;
-  }
+  int PearlsShown() { return testing_support::ShownChildren(stage["scene/game/camera/pearls"]); }
   void Shoot() { TapKey(key::kSpace, 0.75f); }
 };
 
@@ -328,22 +276,11 @@ TEST_F(Computer, TheCapUnderTheChartTableIsTheFifthTreasure) {
 // --- the lamp room -----------------------------------------------------------------------------------
 
 struct LampRoom : Lighthouse {
-  /// Presses the remote's keys: U, D, L and R move the arrow round the board, and O shoots.
+  /// Presses the remote's keys.
   void Press(std::string_view keys) {
-    for (const char key : keys) {
-      const char* name = key == 'U'   ? "up"
-                         : key == 'D' ? "down"
-                         : key == 'L' ? "left"
-                         : key == 'R' ? "right"
-                                      : "ok";
-      Click(std::string("scene/tiles/keys/") + name, key == 'O' ? 1.1f : 0.3f);
-    }
+    for (const char key : keys) Click("scene/tiles/keys/" + BoardKey(key), BoardKeyTime(key));
   }
-  int Tiles() {
-    int placed = 0;
-    for (int tile = 0; tile < 36; ++tile) placed += stage["scene/tiles/tiles"].Child(tile).IsShown();
-    return placed;
-  }
+  int Tiles() { return testing_support::ShownChildren(stage["scene/tiles/tiles"]); }
 };
 
 TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) {

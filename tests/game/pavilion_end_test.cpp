@@ -10,28 +10,18 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
-#include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/picking.h"
 #include "game/interface/bag.h"
-#include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
-#include "support/engine/stage.h"
+#include "played_scene.h"
 
 namespace {
 
 using namespace engine;
 using namespace state;
-using testing_support::ClickWhenPressable;
 
-struct PavilionEnd : testing::Test {
-  PavilionEnd() = default;
-  explicit PavilionEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
-
-  void ClickAt(Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
-  void Click(const std::string& path, float wait = 0.5f) {
-    ClickWhenPressable(stage, stage[path], hint_delay_, wait);
-  }
+struct PavilionEnd : testing_support::PlayedScene {
+  using PlayedScene::PlayedScene;
 
   /// Keeps the mouse button down on a thing for a while.
   void HoldOn(const std::string& path, float seconds) {
@@ -44,27 +34,11 @@ struct PavilionEnd : testing::Test {
     stage.Run(0.3f);
   }
 
-  bool IsFreeIn(const std::string& scene) {
-    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
-  }
-
-  void Use(const std::string& spot) {
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    const Vec2 at = stage["scene/" + spot].Position();
-    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
-    hint_delay_ = 0.4f;
-    Click("scene/" + spot + "/hint");
-    hint_delay_ = 0.05f;
-  }
-
   /// Starts a game there. The dog has come along since the pier gate, `carried` is in the bag already and the
   /// cells `done` are 1.
   void Arrive(const std::string& scene, std::initializer_list<int> carried = {},
               std::initializer_list<int> done = {}) {
-    Shared<Scenes>().Open("0");
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
-    Game().StartNewGame(scene);
-    ASSERT_TRUE(IsFreeIn(scene));
+    PlayedScene::Arrive(scene);
     for (const int item : carried) Game()._save_items[item] = kInBag;
     for (const int cell : done) Game()._save_scene[cell] = 1;
     Game()._save_game[flag::kDogInParty] = 1;
@@ -94,9 +68,6 @@ struct PavilionEnd : testing::Test {
     Click(fmt::format("Canvas/bag/cells/{}", at - list.begin()));
     Click("Canvas/bag/confirm");
   }
-
-  testing_support::Stage stage;
-  float hint_delay_ = 0.05f;
 };
 
 void Key(int code, bool down) { Shared<Input>().Inject(event::Key{code, down}); }

@@ -6,6 +6,7 @@
 
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
+#include "support/player/board_keys.h"
 #include "walkthrough/lighthouse.h"
 
 namespace walkthrough {
@@ -42,13 +43,8 @@ void FetchForTheBoy(Player& player, const std::string& spot, int item) {
 
 void Remote(Player& player, std::string_view keys) {
   for (const char key : keys) {
-    const char* name = key == 'U'   ? "up"
-                       : key == 'D' ? "down"
-                       : key == 'L' ? "left"
-                       : key == 'R' ? "right"
-                                    : "ok";
-    player.Press(std::string("scene/tiles/keys/") + name);
-    player.Wait(key == 'O' ? 1.1f : 0.3f);
+    player.Press("scene/tiles/keys/" + testing_support::BoardKey(key));
+    player.Wait(testing_support::BoardKeyTime(key));
   }
 }
 

@@ -17,9 +17,7 @@ const std::string kKeys = "scene/game/camera/touchKeys/keys/";
 Vec2 DiverAt(Player& player) { return Vec2(player.Thing("scene/game/world/diver").LocalPosition()); }
 
 int PearlsShown(Player& player) {
-  int shown = 0;
-  for (const Object& pearl : player.Thing("scene/game/camera/pearls").Children()) shown += pearl.IsShown();
-  return shown;
+  return testing_support::ShownChildren(player.Thing("scene/game/camera/pearls"));
 }
 
 /// Whether the boot lies knocked over on its side.
