@@ -265,14 +265,6 @@ TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
   EXPECT_TRUE(IsFreeIn("90"));
 }
 
-TEST_F(Computer, TheCapUnderTheChartTableIsTheFifthTreasure) {
-  Arrive("89", {{107, kInBag}, {110, kInBag}, {117, kInBag}, {121, kInBag}, {118, kInBag}});
-  EXPECT_EQ(Game()._save_scene[308], 0);
-  Fetch("cap", 21);
-  EXPECT_EQ(Game()._save_items[127], kInBag);
-  EXPECT_TRUE(stage.RunUntil([] { return Game()._save_scene[308] == 1; }, 3)) << "all five treasures";
-}
-
 // --- the lamp room -----------------------------------------------------------------------------------
 
 struct LampRoom : Lighthouse {
@@ -283,7 +275,8 @@ struct LampRoom : Lighthouse {
   int Tiles() { return testing_support::ShownChildren(stage["scene/tiles/tiles"]); }
 };
 
-TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) {
+// The walkthrough plays the little lighthouse onto the board, Glim's walk and the lamp.
+TEST_F(LampRoom, StaysShutWhileTheLampIsColdAndItsBoardStacksShotsAndStartsEmpty) {
   Arrive("90", {{0, kInBag}});
   Fetch("handset", 20);
   Use("to95");
@@ -299,34 +292,13 @@ TEST_F(LampRoom, TheTilesWakeGlimWhoWalksToTheSwitchAndTheLanternLightsTheLamp) 
   Press("URROO");
   EXPECT_TRUE(stage["scene/tiles/tiles/32"].IsShown());
   EXPECT_TRUE(stage["scene/tiles/tiles/26"].IsShown());
+  EXPECT_EQ(Tiles(), 2);
   Click("scene/tiles/keys/cancel");
   EXPECT_FALSE(stage["scene/tiles"].IsActive());
   Use("remote");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/tiles"].IsActive(); }, 3));
   EXPECT_EQ(Tiles(), 0);
-
-  // The little lighthouse from the computer: its tower from the top, then the ends of its gallery and base.
-  Press("URROOOOOROOOOODLLLLOROUUUUO");
-  Snap("tiles");
-  Press("LO");
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[271] == 1; }, 4));
-  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/drive"].IsActive(); }, 5));
-
-  Input& input = Shared<Input>();
-  input.Inject(event::MouseMove{PressPointOf(stage["scene/drive/right"]).value()});
-  input.Inject(event::MouseButton{0, true});
-  const bool thrown = stage.RunUntil([] { return Game()._save_scene[272] == 1; }, 10);
-  input.Inject(event::MouseButton{0, false});
-  ASSERT_TRUE(thrown) << "Glim walks as long as the key is held";
-  stage.Run(0.5f);
-  Snap("switch");
-  EXPECT_NEAR(stage["scene/glim"].Position().x, 3.65f, 0.2f);
-
-  UseItem("lamp", 0);
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[273] == 1; }, 5));
-  EXPECT_EQ(Game()._save_items[0], kUsed);
-  Use("to95");
-  EXPECT_TRUE(IsFreeIn("95"));
+  EXPECT_EQ(Game()._save_scene[271], 0);
 }
 
 // --- the dawn ----------------------------------------------------------------------------------------

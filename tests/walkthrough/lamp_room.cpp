@@ -94,10 +94,12 @@ void LightTheLamp(Player& player) {
   player.Hold("scene/drive/right", 8);
   player.WaitFor(
       "the switch", [] { return Cell(272) == 1; }, 3);
+  EXPECT_NEAR(player.Thing("scene/glim").Position().x, 3.65f, 0.2f) << "Glim stands at the switch";
   player.WaitUntilFree();
   player.Give("lamp", 0);
   player.WaitFor(
       "the lamp", [] { return Cell(273) == 1; }, 5);
+  EXPECT_EQ(Item(0), state::kUsed) << "the lantern stays in the lamp";
   player.WaitUntilFree();
   player.Snap("lamp lit");
 }
