@@ -141,7 +141,7 @@ void Player::SkipOpening() {
 
 // Playing.
 
-void Player::Press(std::string_view path) {
+Object& Player::ReachFor(std::string_view path) {
   Object& thing = Thing(path);
   WaitFor(
       fmt::format("\"{}\" to be drawn", path),
@@ -149,18 +149,12 @@ void Player::Press(std::string_view path) {
       10);
   // A person sees a thing appear before they press it.
   Wait(0.3f);
-  hands_->Press(thing);
+  return thing;
 }
 
-void Player::Hold(std::string_view path, float seconds) {
-  Object& thing = Thing(path);
-  WaitFor(
-      fmt::format("\"{}\" to be drawn", path),
-      [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
-      10);
-  Wait(0.3f);
-  hands_->Hold(thing, seconds);
-}
+void Player::Press(std::string_view path) { hands_->Press(ReachFor(path)); }
+
+void Player::Hold(std::string_view path, float seconds) { hands_->Hold(ReachFor(path), seconds); }
 
 void Player::Steer(std::string_view wheel, Vec2 way) { hands_->Steer(Thing(wheel), way); }
 
