@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/state/game_manager.h"
+#include "support/player/hands.h"
 #include "support/player/player.h"
-#include "support/player/ways.h"
 
 namespace testing_support {
 

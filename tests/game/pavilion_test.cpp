@@ -11,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/interface/speech_bubble.h"
+#include "support/player/ways.h"
 
 namespace {
 

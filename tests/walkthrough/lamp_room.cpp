@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
 #include "support/player/board_keys.h"
+#include "walkthrough/chapter.h"
 #include "walkthrough/lighthouse.h"
 
 namespace walkthrough {

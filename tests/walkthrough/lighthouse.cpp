@@ -8,6 +8,7 @@
 
 #include "game/state/game_manager.h"
 #include "support/player/sight.h"
+#include "walkthrough/chapter.h"
 
 namespace walkthrough {
 namespace {
