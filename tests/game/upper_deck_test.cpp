@@ -112,8 +112,11 @@ TEST_F(UpperDeck, InTheHelmetMiloRidesTheClawUpToTheGallery) {
   EXPECT_EQ(dog.Get<Animator>().State(), "holdingByBoy");
   EXPECT_LT(Distance(Vec2(dog.Position()), Vec2(boy.Child("scale/body/hand2_1/hand2_2/hand2_3").Position())),
             0.5f);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[79] == 1; }, 12));
+  stage.Run(0.2f);
+  EXPECT_EQ(dog.Get<Animator>().State(), "stand") << "put down on the gallery";
+  EXPECT_GT(dog.Position().y, 0.5f);
   ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "31"; }, 20));
-  EXPECT_EQ(Game()._save_scene[79], 1);
   EXPECT_EQ(Game()._save_scene[78], 2) << "the helmet stays in the claw";
   EXPECT_EQ(Game()._save_items[55], kUsed);
   ASSERT_TRUE(IsFreeIn("31"));
