@@ -53,6 +53,9 @@ TEST_F(FirstScenes, LightTheLampFreeTheDogAndOpenTheGate) {
 
   Use("shell");
   UseItem("net", 1);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["Canvas/option"].IsActive(); }, 10));
+  EXPECT_EQ(Game()._save_scene[313], 1) << "freeing the dog is an achievement, which was shown";
+  EXPECT_FALSE(stage["Canvas/achievementPopup"].IsActive()) << "it is not left over the answers";
   Click("Canvas/option/0");
   Click("Canvas/option/2");
   Click("Canvas/headIcon/dog");
