@@ -72,6 +72,48 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
   }
 }
 
+TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMovingAWordOnTheWay) {
+  // Laid out as full as the lines go, this would leave "ま。" alone on the second line.
+  stage.Put("text/chat6.txt", "id-text\n107-\"灯台の明かりはずっと消えたまま。\"\n");
+  StartIn(R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+  children:
+    - {name: line, active: false, at: [0, 0.6], with: [showChat: {_num: "107"}]}
+)");
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    state::Game().isTextPro = rich;
+    state::Game()._language = 6;
+    state::Game()._loadCSV();
+    stage["scene/line"].Hide();
+    stage["scene/line"].Show();
+    std::vector<std::vector<std::string>> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+      stage.Frames(1);
+      if (!Sees("scene/line")) break;
+      std::vector<std::string> lines;
+      for (const TextLine& line : stage["scene/line"].Child(0).Child(0).Child("Text").Get<Label>().Lines())
+        lines.push_back(line.text);
+      if (seen.empty() || seen.back() != lines) seen.push_back(lines);
+    }
+    ASSERT_FALSE(seen.empty());
+    const std::vector<std::string>& whole = seen.back();
+    ASSERT_EQ(whole.size(), 2u) << testing::PrintToString(whole);
+    EXPECT_GT(whole[1].size(), std::string("ま。").size()) << whole[1];
+    for (const std::vector<std::string>& typed : seen) {
+      ASSERT_LE(typed.size(), whole.size());
+      for (size_t i = 0; i + 1 < typed.size(); ++i)
+        EXPECT_EQ(typed[i], whole[i]) << "a line typed out stays put";
+      if (!typed.back().empty()) {
+        EXPECT_TRUE(whole[typed.size() - 1].starts_with(typed.back())) << typed.back();
+      }
+    }
+  }
+}
+
 TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
   StartIn(R"yaml(
 - use: place

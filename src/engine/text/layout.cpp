@@ -134,7 +134,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : shaped_(
   pango_layout_set_wrap(layout, shrinks ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   SetAt(std::max(style.size, 1.f), style);
   if (shrinks) ShrinkToFit(style);
-  if (style.wrap && style.box.x > 0) KeepLastLineCompany(style);
+  if (style.balance && style.wrap && style.box.x > 0) KeepLastLineCompany(style);
 
   for (const Shaped::Row& row : shaped_->rows) {
     const size_t start = row.line->start_index;

@@ -1,6 +1,7 @@
 #include "game/interface/speech_bubble.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -49,6 +50,7 @@ void showChat::OnFirstFrame() {
   _textObject = _chatBubble->Child(0).Child("Text");
   _textBg = _chatBubble->Child(0).Child("bg");
   tail_ = _chatBubble->Child(0).Child("tail");
+  text_width_ = TextObject().box.x;
   rest_ = Vec2(_chatBubble->Child(0).LocalPosition());
   tail_scale_ = Vec2(tail_->LocalScale());
   rest_tip_ = rest_ + Vec2(tail_->LocalPosition()) - Vec2(0, kTailLength * tail_scale_.y);
@@ -69,6 +71,9 @@ void showChat::_showText() {
   if (!_textObject) return;
   _textLength = _text;
   std::erase(_textLength, '\r');
+  // The whole line is laid out in the bubble's full width, sparing a last character alone.
+  TextObject().box.x = text_width_;
+  TextObject().balance = true;
   TextObject().text = _textLength;
   FontSort([this] {
     FitToText();
@@ -86,6 +91,9 @@ void showChat::FontSort(std::function<void()> callback) {
 void showChat::FitToText() {
   _textLength = TextObject().text;
   const int lines = static_cast<int>(TextObject().Lines().size());
+  // The typewriter's shorter texts break where the whole one does, in the width that it took.
+  TextObject().box.x = std::min(text_width_, std::ceil(TextObject().Layout().Extent().x) + 1);
+  TextObject().balance = false;
   SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines) - (TextObject().rich ? 0 : kPlainInset));
   SetBgSize(BgSize(lines).x, BgSize(lines).y);
   KeepClearOfOthers();

@@ -50,6 +50,8 @@ struct showChat : Component, Bubble {
   /// the bubble's own space.
   Vec2 rest_{0}, rest_tip_{0};
   Vec2 tail_scale_{1};
+  /// How wide the words may go, as the template has it.
+  float text_width_ = 0;
 };
 
 }  // namespace interface

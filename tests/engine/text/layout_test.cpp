@@ -74,7 +74,9 @@ TEST_F(Text, ShrinksToFitAButtonRatherThanCutAWord) {
 
 TEST_F(Text, LeavesNoCharacterAloneWithItsFullStopOnTheLastLine) {
   // As a speech bubble sets them; each of these would leave its last character and the stop after it alone.
-  const auto bubble = [](Font font) { return TextStyle{.font = font, .size = 25, .box = {360, 0}}; };
+  const auto bubble = [](Font font) {
+    return TextStyle{.font = font, .size = 25, .box = {360, 0}, .balance = true};
+  };
   const auto characters = [](std::string_view line) {
     return std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80 && byte != ' '; });
   };
@@ -102,6 +104,10 @@ TEST_F(Text, LeavesNoCharacterAloneWithItsFullStopOnTheLastLine) {
     }
     EXPECT_LE(layout.Extent().x, 361);
   }
+  EXPECT_THAT(
+      Shown(TextLayout(cases[0].text, {.font = Font::kSimplifiedChinese, .size = 25, .box = {360, 0}})),
+      ElementsAre("灯塔的灯已经熄灭了很久妈妈的", "船。"))
+      << "unless asked, lines are as full as they go";
   // A line that the text itself begins is left as it is written.
   EXPECT_THAT(Shown(TextLayout("灯塔熄灭了。\n好。", bubble(Font::kSimplifiedChinese))),
               ElementsAre("灯塔熄灭了。", "好。"));
