@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/arcade/maze_zombie.h"
+#include "game/interface/speech_bubble.h"
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
 #include "support/engine/stage.h"
@@ -407,7 +408,15 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   EXPECT_EQ(Game()._save_scene[312], 1);
   EXPECT_EQ(std::ranges::count(Game()._save_items, int{kInBag}), 0) << "the bag is emptied";
   Snap("homecoming");
-  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 15));
+  // The closing words come up only once Milo has said the last line of the homecoming, in any language.
+  const Object& bubble = stage["scene/conversation/bubble"];
+  const auto says = [&](const char* line) {
+    return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line;
+  };
+  ASSERT_TRUE(stage.RunUntil([&] { return says("9507"); }, 20));
+  EXPECT_FALSE(stage["scene/ending"].IsActive());
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 5));
+  EXPECT_FALSE(bubble.IsActive());
   stage.Run(0.5f);
   ClickAt(CurrentView().ToScreen(Vec2(-3, 2)));
   EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5));
