@@ -20,7 +20,15 @@ TEST_F(FirstScenes, LightTheLampFreeTheDogAndOpenTheGate) {
 
   Use("shell");
   UseItem("net", 1);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["Canvas/option"].IsActive(); }, 10));
+  EXPECT_EQ(Game()._save_scene[313], 1) << "freeing the dog is an achievement, which was shown";
+  EXPECT_FALSE(stage["Canvas/achievementPopup"].IsActive()) << "it is not left over the answers";
+  // Nor does one that is reached meanwhile come over them; it waits for the answer.
+  Game()._save_scene[304] = 1;
+  stage.Run(1);
+  EXPECT_FALSE(stage["Canvas/achievementPopup"].IsActive());
   Click("Canvas/option/0");
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["Canvas/achievementPopup"].IsActive(); }, 1));
   Click("Canvas/option/2");
   Click("Canvas/headIcon/dog");
   Use("latchRope");

@@ -20,9 +20,11 @@ struct Lighthouse : PlayedScene {
   using PlayedScene::PlayedScene;
 
   /// Starts a new game in the scene, holding what the scenes before it gave.
-  void Arrive(const std::string& scene, std::initializer_list<std::pair<int, int>> items = {}) {
+  void Arrive(const std::string& scene, std::initializer_list<std::pair<int, int>> items = {},
+              std::initializer_list<std::pair<int, int>> cells = {}) {
     ArriveWithTheDog(scene, [&] {
       for (const auto& [item, value] : items) state::Game()._save_items[item] = value;
+      for (const auto& [cell, value] : cells) state::Game()._save_scene[cell] = value;
     });
   }
 

@@ -4,6 +4,7 @@
 #include "lighthouse.h"
 
 #include "engine/graphics/camera.h"
+#include "game/interface/speech_bubble.h"
 #include "support/player/board_keys.h"
 
 namespace {
@@ -13,6 +14,33 @@ using namespace state;
 using testing_support::BoardKey;
 using testing_support::BoardKeyTime;
 using testing_support::Lighthouse;
+
+// --- lines said while a close-up stays open -------------------------------------------------------------
+
+TEST_F(Lighthouse, WhatIsSaidWhileACloseUpStaysOpenReadsOverIt) {
+  struct Case {
+    const char* scene;
+    std::initializer_list<std::pair<int, int>> items, cells;
+    const char *close_up, *outcome, *line;
+  };
+  const Case cases[] = {
+      {"74", {}, {{220, 1}}, "knives", "ouch", "7407"},
+      {"77", {}, {{238, 1}}, "wallBig", "popOut", "7704"},
+      {"89", {{118, kInBag}}, {}, "computer", "loggedIn", "8906"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.scene);
+    Arrive(each.scene, each.items, each.cells);
+    stage[fmt::format("scene/{}", each.close_up)].Show();
+    stage.Run(0.3f);
+    stage[fmt::format("scene/{}", each.outcome)].Show();
+    const Object& bubble = stage["scene/conversation/bubble"];
+    const auto& chat = bubble.Get<interface::showChat>();
+    ASSERT_TRUE(stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line; }, 3));
+    EXPECT_TRUE(stage[fmt::format("scene/{}", each.close_up)].IsActive());
+    EXPECT_TRUE(chat.from_close_up) << "the line is drawn over the close-up, not under it";
+  }
+}
 
 // --- the watch room ----------------------------------------------------------------------------------
 
@@ -117,7 +145,15 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   EXPECT_EQ(Game()._save_scene[312], 1);
   EXPECT_EQ(std::ranges::count(Game()._save_items, int{kInBag}), 0) << "the bag is emptied";
   Snap("homecoming");
-  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 15));
+  // The closing words come up only once Milo has said the last line of the homecoming, in any language.
+  const Object& bubble = stage["scene/conversation/bubble"];
+  const auto says = [&](const char* line) {
+    return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line;
+  };
+  ASSERT_TRUE(stage.RunUntil([&] { return says("9507"); }, 20));
+  EXPECT_FALSE(stage["scene/ending"].IsActive());
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/ending"].IsActive(); }, 5));
+  EXPECT_FALSE(bubble.IsActive());
   stage.Run(0.5f);
   ClickAt(CurrentView().ToScreen(Vec2(-3, 2)));
   EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5));

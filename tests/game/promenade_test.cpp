@@ -136,7 +136,10 @@ TEST_F(Promenade, ThePadSetsThePointsAndPullsTheLever) {
 
   Use("railway");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/table"); }, 5));
-  // Junction 1 is right already; the ring starts there.
+  // The ring is not drawn while the mouse is in hand, and the first push shows it where it starts: on
+  // junction 1, which is right already.
+  PadRight();
+  EXPECT_TRUE(Shown("scene/table/ring"));
   for (const int presses : {0, 3, 2, 1, 3, 3, 1, 1, 2, 1}) {
     for (int i = 0; i < presses; ++i) PadPress(0);
     PadRight();

@@ -1,5 +1,6 @@
 // The claw machine, the staff door and the switch room, played with the mouse as a player would.
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -104,8 +105,18 @@ TEST_F(UpperDeck, InTheHelmetMiloRidesTheClawUpToTheGallery) {
   EXPECT_GT(stage["scene/claw"].Position().x, 6.5f);
   Click("scene/game/controls/shot", 0);
   WalkTo(stage["scene/cross"].Position());
+  // Tuppence goes up in his arms, not floating beside him.
+  Object& boy = *Game()._boy;
+  Object& dog = *Game()._dog;
+  ASSERT_TRUE(stage.RunUntil([&] { return boy.Position().y > -2.5f; }, 12)) << "lifted";
+  EXPECT_EQ(dog.Get<Animator>().State(), "holdingByBoy");
+  EXPECT_LT(Distance(Vec2(dog.Position()), Vec2(boy.Child("scale/body/hand2_1/hand2_2/hand2_3").Position())),
+            0.5f);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[79] == 1; }, 12));
+  stage.Run(0.2f);
+  EXPECT_EQ(dog.Get<Animator>().State(), "stand") << "put down on the gallery";
+  EXPECT_GT(dog.Position().y, 0.5f);
   ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "31"; }, 20));
-  EXPECT_EQ(Game()._save_scene[79], 1);
   EXPECT_EQ(Game()._save_scene[78], 2) << "the helmet stays in the claw";
   EXPECT_EQ(Game()._save_items[55], kUsed);
   ASSERT_TRUE(IsFreeIn("31"));

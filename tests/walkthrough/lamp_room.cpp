@@ -36,10 +36,10 @@ std::string SpeltNumber(Object& root) {
   return number;
 }
 
-/// Has the dog fetch a thing, and goes on as the boy, whichever of them the hand-over left in hand.
+/// Has the dog fetch a thing, after which the boy goes on with it, whatever the hands.
 void FetchForTheBoy(Player& player, const std::string& spot, int item) {
   player.Fetch(spot, item);
-  if (!Game().IsBoyPlaying()) player.SwitchToBoy();
+  EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
 }
 
 void Remote(Player& player, std::string_view keys) {

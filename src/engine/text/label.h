@@ -17,7 +17,7 @@ class Label : public Drawable, public TextStyle {
   VerticalAlign valign = VerticalAlign::kMiddle;
   TextEffects effects;
   MORE_FIELDS(Drawable, text, font, title, bold, rich, size, line_spacing, align, valign, box, wrap, fit,
-              effects)
+              balance, effects)
 
   /// The byte of `text` before which a caret is drawn.
   std::optional<size_t> caret;
