@@ -70,12 +70,7 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
 TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMovingAWordOnTheWay) {
   // Laid out as full as the lines go, this would leave "ま。" alone on the second line.
   stage.Put("text/chat6.txt", "id-text\n107-\"灯台の明かりはずっと消えたまま。\"\n");
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: line, active: false, at: [0, 0.6], with: [showChat: {_num: "107"}]}
 )");
   for (const bool rich : {false, true}) {
@@ -150,12 +145,7 @@ TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
 }
 
 TEST_F(SpeechBubbles, APictureBubbleMakesWayTooAndStillPointsAtWhoeverThinksOrSaysIt) {
-  StartIn(R"yaml(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"yaml(
     - {name: words, active: false, at: [-1, 0.5], with: [showChat: {_num: "107"}]}
     - {name: thought, active: false, at: [-0.5, 0.2], with: [showChatPic: {_picName: bone, _type: 1, _waitingTime: 3}]}
     - {name: said, active: false, at: [0, 0.2], with: [showChatPic: {_picName: heart, _type: 0, _waitingTime: 3}]}
