@@ -21,9 +21,7 @@ struct PlayedScene : testing::Test {
   explicit PlayedScene(const std::function<void(engine::Environment&)>& adjust) : stage(adjust) {}
 
   void ClickAt(engine::Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
-  void Click(engine::Object& object, float wait = 0.5f) {
-    ClickWhenPressable(stage, object, hint_delay_, wait);
-  }
+  void Click(engine::Object& object, float wait = 0.5f) { ClickWhenPressable(stage, object, kSettle, wait); }
   void Click(const std::string& path, float wait = 0.5f) { Click(stage[path], wait); }
 
   bool IsFreeIn(const std::string& scene) {
@@ -35,9 +33,7 @@ struct PlayedScene : testing::Test {
     ASSERT_TRUE(IsFreeIn(state::SceneName()));
     const engine::Vec2 at = stage["scene/" + spot].Position();
     ClickAt(engine::CurrentView().ToScreen(engine::Vec2(at.x * 0.85f, at.y - 0.3f)));
-    hint_delay_ = 0.4f;
-    Click("scene/" + spot + "/hint");
-    hint_delay_ = 0.05f;
+    ClickHint(stage["scene/" + spot + "/hint"]);
   }
 
   /// Uses a spot with the thing in the bag's cell.
@@ -55,9 +51,7 @@ struct PlayedScene : testing::Test {
     ASSERT_TRUE(stage.RunUntil([&] { return game._save_scene[state::cell::kCarried] == carried; }, 10));
     ASSERT_TRUE(IsFreeIn(state::SceneName()));
     ClickAt(engine::CurrentView().ToScreen(engine::Vec2(game._boy->Position())));
-    hint_delay_ = 0.4f;
-    Click(game._boy->Child("other/dogGiveItem/tips"));
-    hint_delay_ = 0.05f;
+    ClickHint(game._boy->Child("other/dogGiveItem/tips"));
     ASSERT_TRUE(stage.RunUntil([&] { return game.IsBoyPlaying() && game._playerCanMove(); }, 10));
   }
 
@@ -85,8 +79,12 @@ struct PlayedScene : testing::Test {
   }
 
   Stage stage;
-  /// How long a thing that has just come up is given before it is clicked.
-  float hint_delay_ = 0.05f;
+
+ private:
+  /// How long a thing that can be clicked is given before it is; a hint that has just come up takes longer.
+  static constexpr float kSettle = 0.05f, kHintSettle = 0.4f;
+
+  void ClickHint(engine::Object& hint) { ClickWhenPressable(stage, hint, kHintSettle); }
 };
 
 }  // namespace testing_support
