@@ -22,18 +22,34 @@ constexpr float kSmallestShare = 0.3f;
 /// How far the baseline lies below the middle of its line, in font sizes. It centres mixed-case letters.
 constexpr float kBaselineDrop = 0.33f;
 /// A last line that holds one character, or one with its full stop or another mark after it, is left
-/// hanging; the lines above are narrowed a step at a time, down to a share of the box, to give it company.
+/// hanging; so is one short word alone in a script that spaces its words. The lines above are narrowed a
+/// step at a time, down to a share of the box, to give it company.
 constexpr float kNarrowStep = 0.96f;
 constexpr float kNarrowestShare = 0.75f;
+constexpr int kShortWord = 5;
+
+bool SpacesWords(gunichar character) {
+  const GUnicodeScript script = g_unichar_get_script(character);
+  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC ||
+         script == G_UNICODE_SCRIPT_GREEK;
+}
 
 bool IsHanging(std::string_view line) {
   int letters = 0;
+  int words = 0;
+  bool spaced = true;
+  bool in_word = false;
   for (const char* point = line.data(); point < line.data() + line.size(); point = g_utf8_next_char(point)) {
     const gunichar character = g_utf8_get_char(point);
-    if (!g_unichar_isspace(character) && !g_unichar_ispunct(character) && !g_unichar_ismark(character))
+    const bool space = g_unichar_isspace(character);
+    if (!space && !in_word) ++words;
+    in_word = !space;
+    if (!space && !g_unichar_ispunct(character) && !g_unichar_ismark(character)) {
       ++letters;
+      spaced = spaced && SpacesWords(character);
+    }
   }
-  return letters == 1;
+  return letters == 1 || (letters > 0 && letters <= kShortWord && words == 1 && spaced);
 }
 
 struct Typeface {

@@ -76,8 +76,7 @@ Routine GameDirector::_IE_update2() {
       if (Time().delta > 0) _fpsText->Get<Label>().text = std::to_string(static_cast<int>(1 / Time().delta));
       if (game._playerCanMove()) game.RecordPositions();
       PrepareHandOver(game, *_dogItems);
-      // One reached while answers are up waits for them to go, since it would cover the first of them.
-      if (game._showAchievement && !game._optionOpen) AnnounceAchievements(game._save_scene);
+      if (game._showAchievement && !game.AchievementPopupWaits()) AnnounceAchievements(game._save_scene);
     });
   }
 }

@@ -13,8 +13,7 @@ void option::OnActivate() {
   _canClick = true;
   for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetShown(i < _optionNum);
   Highlight();
-  // An achievement that is still being shown would cover the first answers; it has been read by now.
-  Game()._UI_achievementPopup->Hide();
+  Game().PutAwayAchievementPopup();
   // The press that asked the question is not its answer.
   SpendPresses();
 }
