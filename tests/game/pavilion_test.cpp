@@ -2,6 +2,7 @@
 // knight's sword, the fortune machine, the swing bridge and the Marvellos' cups, doors and smoke.
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "engine/physics/body.h"
@@ -174,12 +175,15 @@ TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   EXPECT_EQ(Cell(152), 0) << "swung wider, the bridge is further from shut";
   EXPECT_LT(Cell(148), 360);
   EXPECT_GT(Cell(148), 300);
+  const auto needle = [&] { return std::remainder(player.Thing("scene/winchNeedle").LocalAngle(), 360.f); };
+  EXPECT_NEAR(needle(), 360 - Cell(148), 1) << "the winch's needle out in the scene leans left with the dial";
   player.hands().Hold(player.Thing("scene/winchLook/right"), 2.5f);
   player.WaitFor(
       "the bolt", [&] { return Cell(153) == 1; }, 3);
   EXPECT_EQ(Cell(148), 40) << "the dial stops at the end of its travel";
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/winchLook")) << "the winch's face closes once the bridge is bolted";
+  EXPECT_NEAR(needle(), -40, 1) << "and its needle stands in the green";
 
   player.WalkTo({1.2f, -3.7f});
   player.WaitFor(
