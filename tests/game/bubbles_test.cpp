@@ -44,12 +44,7 @@ namespace {
 struct SpeechBubbles : testing_support::Playing {};
 
 TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {each: {rich: [plain, rich]}, name: $rich, children: [
         {name: long, active: false, at: [-4, 0.6], with: [showChat: {_num: "208"}]},
         {name: short, active: false, at: [4, 1.2], with: [showChat: {_num: "107"}]}]}
@@ -75,12 +70,7 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
 TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMovingAWordOnTheWay) {
   // Laid out as full as the lines go, this would leave "ま。" alone on the second line.
   stage.Put("text/chat6.txt", "id-text\n107-\"灯台の明かりはずっと消えたまま。\"\n");
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: line, active: false, at: [0, 0.6], with: [showChat: {_num: "107"}]}
 )");
   for (const bool rich : {false, true}) {
@@ -115,12 +105,7 @@ TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMoving
 }
 
 TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
-  StartIn(R"yaml(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"yaml(
     - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}
     - {name: alone, active: false, at: [5, 1.8], with: [showChat: {_num: "107"}]}
 )yaml");
@@ -160,12 +145,7 @@ TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
 }
 
 TEST_F(SpeechBubbles, APictureBubbleMakesWayTooAndStillPointsAtWhoeverThinksOrSaysIt) {
-  StartIn(R"yaml(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"yaml(
     - {name: words, active: false, at: [-1, 0.5], with: [showChat: {_num: "107"}]}
     - {name: thought, active: false, at: [-0.5, 0.2], with: [showChatPic: {_picName: bone, _type: 1, _waitingTime: 3}]}
     - {name: said, active: false, at: [0, 0.2], with: [showChatPic: {_picName: heart, _type: 0, _waitingTime: 3}]}
@@ -227,12 +207,7 @@ struct BubblesAndCloseUps : testing_support::Playing {
 };
 
 TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
     - use: closeUp
       name: view

@@ -6,6 +6,8 @@
 
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
+#include "support/player/board_keys.h"
+#include "walkthrough/chapter.h"
 #include "walkthrough/lighthouse.h"
 
 namespace walkthrough {
@@ -42,13 +44,8 @@ void FetchForTheBoy(Player& player, const std::string& spot, int item) {
 
 void Remote(Player& player, std::string_view keys) {
   for (const char key : keys) {
-    const char* name = key == 'U'   ? "up"
-                       : key == 'D' ? "down"
-                       : key == 'L' ? "left"
-                       : key == 'R' ? "right"
-                                    : "ok";
-    player.Press(std::string("scene/tiles/keys/") + name);
-    player.Wait(key == 'O' ? 1.1f : 0.3f);
+    player.Press("scene/tiles/keys/" + testing_support::BoardKey(key));
+    player.Wait(testing_support::BoardKeyTime(key));
   }
 }
 
@@ -98,10 +95,12 @@ void LightTheLamp(Player& player) {
   player.Hold("scene/drive/right", 8);
   player.WaitFor(
       "the switch", [] { return Cell(272) == 1; }, 3);
+  EXPECT_NEAR(player.Thing("scene/glim").Position().x, 3.65f, 0.2f) << "Glim stands at the switch";
   player.WaitUntilFree();
   player.Give("lamp", 0);
   player.WaitFor(
       "the lamp", [] { return Cell(273) == 1; }, 5);
+  EXPECT_EQ(Item(0), state::kUsed) << "the lantern stays in the lamp";
   player.WaitUntilFree();
   player.Snap("lamp lit");
 }

@@ -10,8 +10,6 @@ namespace engine {
 /// laid out when it is next drawn or asked about. `color`, `layer` and `order` come from Drawable.
 class Label : public Drawable, public TextStyle {
  public:
-  enum class Kind { kPlainWorld, kPlainCanvas, kRichWorld, kRichCanvas };
-
   Label();
   ~Label() override;
 
@@ -23,8 +21,6 @@ class Label : public Drawable, public TextStyle {
 
   /// The byte of `text` before which a caret is drawn.
   std::optional<size_t> caret;
-
-  Kind GetKind() const;
 
   /// At least one, even for an empty text.
   const std::vector<TextLine>& Lines() const { return Layout().Lines(); }
