@@ -2,6 +2,7 @@
 // cutter's other picture, the pad in its grid, and the duel lost until Bill offers to let the boy through;
 // then the duel won with the pad's stick alone. The walkthrough plays the key and the won duel.
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/physics/body.h"
@@ -82,6 +83,31 @@ TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
   EXPECT_EQ(Game()._save_scene[120], 1);
   EXPECT_EQ(Game()._save_scene[306], 0) << "skipping is no win";
   EXPECT_FALSE(stage["scene/duel"].IsShown());
+}
+
+// The cars sort by depth with the people on the floor, and whoever drives one sits down in it.
+TEST_F(ArcadeEnd, TheCarsSortByDepthWithTheBoyAndHoldTheirDrivers) {
+  Arrive("34_2");
+  Object& boy = *Game()._boy;
+  const auto order = [](const Object& figure) { return figure.Get<SpriteRenderer>().order; };
+  const Object& boy_figure = boy.Child("scale/body");
+  const Object& car = stage["scene/car/body/car"];
+  const Object& boss_car = stage["scene/bossCar/body/bossCar"];
+  for (const auto& [at, in_front] : {std::pair{Vec2(-4, -2.8f), true}, std::pair{Vec2(-4, -1), false}}) {
+    boy.SetPosition(Vec3(at, 0));
+    stage.Run(0.2f);
+    EXPECT_EQ(order(boy_figure) > order(boss_car), in_front) << "the boy at " << at.y;
+  }
+  boy.SetPosition({-6.2f, -3.3f, 0});
+  stage.Run(0.2f);
+
+  Use("challenge");
+  ASSERT_TRUE(stage.RunUntil([&] { return &boy.Parent() == &stage["scene/car/body/seat"]; }, 8));
+  stage.Run(1);
+  EXPECT_LE(order(boy_figure), order(car)) << "the boy sits in his car";
+  const Object& bill = stage["scene/bossCar/body/boss/billDriving"];
+  ASSERT_TRUE(bill.IsShown());
+  EXPECT_LE(order(bill.Child(0)), order(boss_car)) << "and Bill in his";
 }
 
 TEST_F(ArcadeEnd, TheGridIsPlayedAndLeftByThePadToo) {

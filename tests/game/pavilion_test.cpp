@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/interface/speech_bubble.h"
@@ -149,12 +151,15 @@ TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   EXPECT_EQ(Cell(152), 0) << "swung wider, the bridge is further from shut";
   EXPECT_LT(Cell(148), 360);
   EXPECT_GT(Cell(148), 300);
+  const auto needle = [&] { return std::remainder(player.Thing("scene/winchNeedle").LocalAngle(), 360.f); };
+  EXPECT_NEAR(needle(), 360 - Cell(148), 1) << "the winch's needle out in the scene leans left with the dial";
   player.hands().Hold(player.Thing("scene/winchLook/right"), 2.5f);
   player.WaitFor(
       "the bolt", [&] { return Cell(153) == 1; }, 3);
   EXPECT_EQ(Cell(148), 40) << "the dial stops at the end of its travel";
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/winchLook")) << "the winch's face closes once the bridge is bolted";
+  EXPECT_NEAR(needle(), -40, 1) << "and its needle stands in the green";
 
   player.WalkTo({1.2f, -3.7f});
   player.WaitFor(
@@ -247,6 +252,32 @@ TEST_F(Pavilion, ASaveInTheHallOfMirrorsBringsTheCharactersBackWhereTheyStood) {
   player.ArriveIn("54");
   EXPECT_LT(glm::distance(Vec2(Game()._boy->Position()), boy), 0.3f) << "and so does the game's own save";
   EXPECT_LT(glm::distance(Vec2(Game()._dog->Position()), dog), 0.3f);
+}
+
+// In the manager's office the dog hops into the chair behind the desk, drawn between the two, and comes down
+// again to walk on as before.
+TEST_F(Pavilion, TheDogSitsInTheManagersChairBehindTheDesk) {
+  Arrive("22");
+  player.SwitchToDog();
+  player.StartUsing("managersChair");
+  player.WaitFor(
+      "the dog up on the seat", [] { return Game()._dog->Position().y > -2.4f; }, 5);
+  player.Wait(0.2f);
+  const auto figure = []() -> SpriteRenderer& {
+    return Game()._dog->Child("scale/body").Get<SpriteRenderer>();
+  };
+  const int chair = player.Thing("scene/chair").Get<SpriteRenderer>().order;
+  const int desk = player.Thing("scene/desk").Get<SpriteRenderer>().order;
+  EXPECT_EQ(figure().layer, Layer::Default);
+  EXPECT_GT(figure().order, chair) << "in front of the chair's back";
+  EXPECT_LT(figure().order, desk) << "and behind the desk";
+  player.Snap("the dog in the manager's chair");
+  player.WaitUntilFree();
+  EXPECT_LT(Game()._dog->Position().y, -3.45f) << "back on the floor";
+  EXPECT_EQ(figure().layer, Layer::kActor);
+  player.WalkTo({-4, -4.2f});
+  player.Wait(2);
+  EXPECT_GT(figure().order, desk) << "and sorted by his feet again";
 }
 
 }  // namespace
