@@ -1,6 +1,6 @@
 // Every play scene of the world, as a new game arrives there: a frame without drawing, the scene built and
 // shown again, and a frame drawn at 1920 by 1080 on whatever OpenGL ES there is (with no GPU, Mesa's
-// software one).
+// software one). And the memory of a run that draws every one of them twice.
 
 #include "engine/scene/scenes.h"
 
@@ -91,6 +91,44 @@ void scene_draw(benchmark::State& state, const std::string& scene) {
   for (auto _ : state) frame();
 }
 
+/// A figure of /proc/self/status, such as "VmRSS", in MiB.
+double StatusMiB(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name + ":")) return std::stod(line.substr(name.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+/// Walks through every play scene twice as new games, drawing each arrival and a few frames more, and tells
+/// the resident size after each round and at most. A second round that ends above the first means a leak.
+void resident_after_every_scene(benchmark::State& state, const std::vector<std::string>& scenes) {
+  const OffscreenContext context;
+  const RenderTarget target(kScreen);
+  NewGameIn game(scenes.front());
+  // Each frame is finished, as a window's swap hands it over: until then the driver keeps all that it used.
+  const auto frame = [] {
+    App().RunFrame();
+    DrawFrame();
+    glFinish();
+  };
+  for (auto _ : state) {
+    for (const char* round : {"first_round_MiB", "second_round_MiB"}) {
+      for (const std::string& scene : scenes) {
+        Game().StartNewGame(scene);
+        int waited = 0;
+        do {
+          if (++waited == 60 * 60) throw std::runtime_error("the game never got to " + scene);
+          frame();
+        } while (SceneName() != scene || !Game()._playerCanMove());
+        for (int shown = 0; shown < 10; ++shown) frame();
+      }
+      state.counters[round] = StatusMiB("VmRSS");
+    }
+  }
+  state.counters["peak_MiB"] = StatusMiB("VmHWM");
+}
+
 /// The play scenes that the world lists and that exist, read as the benchmarks start.
 std::vector<std::string> PlayScenes() {
   const std::filesystem::path assets =
@@ -112,7 +150,13 @@ std::vector<std::string> PlayScenes() {
 }
 
 AT_PROGRAM_START([] {
-  for (const std::string& scene : PlayScenes()) {
+  const std::vector<std::string> scenes = PlayScenes();
+  if (!scenes.empty()) {
+    benchmark::RegisterBenchmark("resident_after_every_scene", resident_after_every_scene, scenes)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+  for (const std::string& scene : scenes) {
     benchmark::RegisterBenchmark(("scene_frame/" + scene).c_str(), scene_frame, scene)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("scene_load/" + scene).c_str(), scene_load, scene)

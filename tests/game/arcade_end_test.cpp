@@ -2,71 +2,29 @@
 // cutter's other picture, the pad in its grid, and the duel lost until Bill offers to let the boy through;
 // then the duel won with the pad's stick alone. The walkthrough plays the key and the won duel.
 
-#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/physics/body.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/picking.h"
-#include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
-#include "support/engine/stage.h"
+#include "played_scene.h"
+#include "support/player/board_keys.h"
 
 namespace {
 
 using namespace engine;
 using namespace state;
-using testing_support::ClickWhenPressable;
+using testing_support::BoardKey;
+using testing_support::BoardKeyTime;
 
-struct ArcadeEnd : testing::Test {
-  ArcadeEnd() = default;
-  explicit ArcadeEnd(const std::function<void(Environment&)>& adjust) : stage(adjust) {}
+struct ArcadeEnd : testing_support::PlayedScene {
+  using PlayedScene::PlayedScene;
 
-  void ClickAt(Vec2 point, float wait = 0.5f) { testing_support::ClickAt(stage, point, wait); }
-  void Click(const std::string& path, float wait = 0.5f) {
-    ClickWhenPressable(stage, stage[path], hint_delay_, wait);
-  }
-
-  bool IsFreeIn(const std::string& scene) {
-    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
-  }
-
-  void Use(const std::string& spot) {
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    const Vec2 at = stage["scene/" + spot].Position();
-    ClickAt(CurrentView().ToScreen(Vec2(at.x * 0.85f, at.y - 0.3f)));
-    hint_delay_ = 0.4f;
-    Click("scene/" + spot + "/hint");
-    hint_delay_ = 0.05f;
-  }
-
-  void Arrive(const std::string& scene) {
-    Shared<Scenes>().Open("0");
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
-    Game().StartNewGame(scene);
-    ASSERT_TRUE(IsFreeIn(scene));
-  }
-
-  /// Presses the machine's keys: U, D, L and R move the arrow, and O shoots.
+  /// Presses the machine's keys.
   void Cut(std::string_view keys) {
-    for (const char key : keys) {
-      const char* name = key == 'U'   ? "up"
-                         : key == 'D' ? "down"
-                         : key == 'L' ? "left"
-                         : key == 'R' ? "right"
-                                      : "ok";
-      Click(std::string("scene/grid/button/") + name, key == 'O' ? 1.1f : 0.3f);
-    }
+    for (const char key : keys) Click("scene/grid/button/" + BoardKey(key), BoardKeyTime(key));
   }
 
-  int Tiles() {
-    int filled = 0;
-    for (int tile = 0; tile < 36; ++tile) filled += stage["scene/grid/tiles"].Child(tile).IsShown();
-    return filled;
-  }
-
-  testing_support::Stage stage;
-  float hint_delay_ = 0.05f;
+  int Tiles() { return testing_support::ShownChildren(stage["scene/grid/tiles"]); }
 };
 
 TEST_F(ArcadeEnd, AnotherPictureGivesTheCharmOnce) {
@@ -125,6 +83,31 @@ TEST_F(ArcadeEnd, AfterTheThirdDefeatBillOffersToLetTheBoyThroughAnyway) {
   EXPECT_EQ(Game()._save_scene[120], 1);
   EXPECT_EQ(Game()._save_scene[306], 0) << "skipping is no win";
   EXPECT_FALSE(stage["scene/duel"].IsShown());
+}
+
+// The cars sort by depth with the people on the floor, and whoever drives one sits down in it.
+TEST_F(ArcadeEnd, TheCarsSortByDepthWithTheBoyAndHoldTheirDrivers) {
+  Arrive("34_2");
+  Object& boy = *Game()._boy;
+  const auto order = [](const Object& figure) { return figure.Get<SpriteRenderer>().order; };
+  const Object& boy_figure = boy.Child("scale/body");
+  const Object& car = stage["scene/car/body/car"];
+  const Object& boss_car = stage["scene/bossCar/body/bossCar"];
+  for (const auto& [at, in_front] : {std::pair{Vec2(-4, -2.8f), true}, std::pair{Vec2(-4, -1), false}}) {
+    boy.SetPosition(Vec3(at, 0));
+    stage.Run(0.2f);
+    EXPECT_EQ(order(boy_figure) > order(boss_car), in_front) << "the boy at " << at.y;
+  }
+  boy.SetPosition({-6.2f, -3.3f, 0});
+  stage.Run(0.2f);
+
+  Use("challenge");
+  ASSERT_TRUE(stage.RunUntil([&] { return &boy.Parent() == &stage["scene/car/body/seat"]; }, 8));
+  stage.Run(1);
+  EXPECT_LE(order(boy_figure), order(car)) << "the boy sits in his car";
+  const Object& bill = stage["scene/bossCar/body/boss/billDriving"];
+  ASSERT_TRUE(bill.IsShown());
+  EXPECT_LE(order(bill.Child(0)), order(boss_car)) << "and Bill in his";
 }
 
 TEST_F(ArcadeEnd, TheGridIsPlayedAndLeftByThePadToo) {

@@ -10,13 +10,6 @@ using namespace engine;
 using interface::UI_bag;
 using state::Game;
 
-constexpr const char* kEmptyPlace = R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-)";
-
 struct BagUses : Playing {
   /// Puts the first items of the world into the bag, and opens it from its icon.
   void OpenWith(int count) {
@@ -51,7 +44,7 @@ struct BagUses : Playing {
 };
 
 TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
-  StartIn(kEmptyPlace);
+  StartInPlace();
   Game()._save_items[90] = state::kInBag;
   ChooseFirst();
   ASSERT_TRUE(Sees("Canvas/bag/confirm"));
@@ -69,7 +62,7 @@ TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
 TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
   for (const char* scene : {"1", "30"}) {
     SCOPED_TRACE(scene);
-    StartIn(kEmptyPlace, scene);
+    StartInPlace({}, scene);
     Game()._save_items[55] = state::kInBag;
     ChooseFirst();
     const bool there = std::string(scene) == "30";
@@ -86,10 +79,9 @@ TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
 TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
   for (const float x : {-7.5f, -2.f, 3.f, 7.5f}) {
     SCOPED_TRACE(x);
-    StartIn(std::string(kEmptyPlace) + fmt::format(R"(
-  children:
+    StartInPlace(fmt::format(R"(
     - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}})",
-                                                   x));
+                             x));
     Game()._save_items[0] = state::kInBag;
     Use("box");
     ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
@@ -102,7 +94,7 @@ TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
 TEST_F(BagUses, ANinthItemFillsAPageAndATenthTurnsOne) {
   for (const int count : {9, 10}) {
     SCOPED_TRACE(count);
-    StartIn(kEmptyPlace);
+    StartInPlace();
     OpenWith(count);
     EXPECT_EQ(ShownPictures(), 9);
     ASSERT_EQ(Sees("Canvas/bag/rightPageButton"), count > 9);
@@ -117,7 +109,7 @@ TEST_F(BagUses, ANinthItemFillsAPageAndATenthTurnsOne) {
 }
 
 TEST_F(BagUses, ThePadKeepsToItsRowAcrossPagesAndFindsAShortRowBelow) {
-  StartIn(kEmptyPlace);
+  StartInPlace();
   Shared<Input>().Inject(event::PadAdded{});
   OpenWith(13);
   Click("Canvas/bag/rightPageButton");

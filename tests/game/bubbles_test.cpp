@@ -44,12 +44,7 @@ namespace {
 struct SpeechBubbles : testing_support::Playing {};
 
 TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {each: {rich: [plain, rich]}, name: $rich, children: [
         {name: long, active: false, at: [-4, 0.6], with: [showChat: {_num: "208"}]},
         {name: short, active: false, at: [4, 1.2], with: [showChat: {_num: "107"}]}]}
@@ -72,13 +67,45 @@ TEST_F(SpeechBubbles, GrowToTheirLinesWithEitherLabel) {
   }
 }
 
+TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMovingAWordOnTheWay) {
+  // Laid out as full as the lines go, this would leave "ま。" alone on the second line.
+  stage.Put("text/chat6.txt", "id-text\n107-\"灯台の明かりはずっと消えたまま。\"\n");
+  StartInPlace(R"(
+    - {name: line, active: false, at: [0, 0.6], with: [showChat: {_num: "107"}]}
+)");
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    state::Game().isTextPro = rich;
+    state::Game()._language = 6;
+    state::Game()._loadCSV();
+    stage["scene/line"].Hide();
+    stage["scene/line"].Show();
+    std::vector<std::vector<std::string>> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+      stage.Frames(1);
+      if (!Sees("scene/line")) break;
+      std::vector<std::string> lines;
+      for (const TextLine& line : stage["scene/line"].Child(0).Child(0).Child("Text").Get<Label>().Lines())
+        lines.push_back(line.text);
+      if (seen.empty() || seen.back() != lines) seen.push_back(lines);
+    }
+    ASSERT_FALSE(seen.empty());
+    const std::vector<std::string>& whole = seen.back();
+    ASSERT_EQ(whole.size(), 2u) << testing::PrintToString(whole);
+    EXPECT_GT(whole[1].size(), std::string("ま。").size()) << whole[1];
+    for (const std::vector<std::string>& typed : seen) {
+      ASSERT_LE(typed.size(), whole.size());
+      for (size_t i = 0; i + 1 < typed.size(); ++i)
+        EXPECT_EQ(typed[i], whole[i]) << "a line typed out stays put";
+      if (!typed.back().empty()) {
+        EXPECT_TRUE(whole[typed.size() - 1].starts_with(typed.back())) << typed.back();
+      }
+    }
+  }
+}
+
 TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
-  StartIn(R"yaml(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"yaml(
     - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}
     - {name: alone, active: false, at: [5, 1.8], with: [showChat: {_num: "107"}]}
 )yaml");
@@ -103,10 +130,55 @@ TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
     EXPECT_FALSE(overlap(box(a), box(b))) << a << " and " << b;
   }
   EXPECT_LT(box("gull3").max.y, 5.4f) << "all are still on the screen";
+  for (const char* gull : {"gull1", "gull2", "gull3"}) {
+    // The tail's tip, as it is drawn below its pivot, comes down to where the bubble was put.
+    const Object& tail = stage["scene/" + std::string(gull)].Child(0).Child(0).Child("tail");
+    const Vec2 tip = tail.ToWorld().Apply(Vec2(0, -0.22f));
+    EXPECT_NEAR(glm::distance(tip, Vec2(stage["scene/" + std::string(gull)].Position()) + Vec2(0, 0.13f)), 0,
+                0.05f)
+        << gull << "'s tail reaches its speaker";
+  }
   stage.Run(4);
   stage["scene/gull2"].Show();
   stage.Run(0.5f);
   EXPECT_NEAR(box("gull2").min.y, alone, 0.01f) << "once the others have gone, it speaks from its own place";
+}
+
+TEST_F(SpeechBubbles, APictureBubbleMakesWayTooAndStillPointsAtWhoeverThinksOrSaysIt) {
+  StartInPlace(R"yaml(
+    - {name: words, active: false, at: [-1, 0.5], with: [showChat: {_num: "107"}]}
+    - {name: thought, active: false, at: [-0.5, 0.2], with: [showChatPic: {_picName: bone, _type: 1, _waitingTime: 3}]}
+    - {name: said, active: false, at: [0, 0.2], with: [showChatPic: {_picName: heart, _type: 0, _waitingTime: 3}]}
+)yaml");
+  stage["scene/words"].Show();
+  stage.Run(0.5f);
+  stage["scene/thought"].Show();
+  stage["scene/said"].Show();
+  stage.Run(0.5f);
+  const auto drawn = [&](const Object& part) {
+    const Box box = part.Get<SpriteRenderer>().Bounds().value();
+    const Transform to_world = part.ToWorld();
+    return Box{to_world.Apply(box.min), to_world.Apply(box.max)};
+  };
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const Object& words = stage["scene/words"].Child(0).Child(0).Child("bg");
+  const Object& cloud = stage["scene/thought"].Child(0).Child("body/cloud");
+  const Object& round = stage["scene/said"].Child(0).Child("body/round");
+  EXPECT_FALSE(overlap(drawn(words), drawn(cloud)));
+  EXPECT_FALSE(overlap(drawn(words), drawn(round)));
+  EXPECT_FALSE(overlap(drawn(cloud), drawn(round)));
+
+  // The last puff that shows sits on the thinker's point, and the said one's tail ends on the speaker's.
+  const Object& puffs = stage["scene/thought"].Child(0).Child("body/puffs");
+  const Object* last = nullptr;
+  for (const Object& puff : puffs.Children()) last = puff.IsActive() ? &puff : last;
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(glm::distance(Vec2(last->Position()), Vec2(stage["scene/thought"].Position())), 0, 0.05f);
+  const Object& tail = stage["scene/said"].Child(0).Child("body/tail");
+  EXPECT_NEAR(glm::distance(tail.ToWorld().Apply(Vec2(0, -0.22f)), Vec2(stage["scene/said"].Position())), 0,
+              0.05f);
 }
 
 }  // namespace
@@ -114,9 +186,9 @@ TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
 namespace {
 
 struct BubblesAndCloseUps : testing_support::Playing {
-  /// How light the screen is at the middle of a bubble's text, 0 to 1.
+  /// How light the screen is just inside a bubble, above the middle of its lower edge, 0 to 1.
   float LightnessAt(const std::string& bubble) {
-    return LightnessAt(Vec2(stage[bubble].Child(0).Child(0).Child("bg").Position()));
+    return LightnessAt(Vec2(stage[bubble].Child(0).Child(0).Child("bg").Position()) + Vec2(0, 0.06f));
   }
   static float LightnessAt(Vec2 world) {
     const Picture picture = Snapshot();
@@ -135,12 +207,7 @@ struct BubblesAndCloseUps : testing_support::Playing {
 };
 
 TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
     - use: closeUp
       name: view

@@ -62,4 +62,22 @@ TEST_F(PadControls, ShowTheStickAndAInPlaceOfTheButtonsWhileAPadPlays) {
   }
 }
 
+TEST_F(PadControls, TheGallerysDoneKnobShowsThePadItsBAndBLeaves) {
+  StartInGameScene("28");
+  TakeUpPad();
+  Object& gallery = stage["scene/gallery"];
+  gallery.Show();
+  stage.Run(0.5f);
+  // As the gallery shows it once the last cork has flown.
+  stage["scene/gallery/game/done"].Show();
+  stage.Run(0.2f);
+  ASSERT_TRUE(Sees("scene/gallery/game/done/pad"));
+  EXPECT_EQ(GlyphOf(stage["scene/gallery/game/done/pad"]), "UI/clickButton#B0");
+  Shared<Input>().Inject(event::PadButton{1, true});
+  stage.Run(0.1f);
+  Shared<Input>().Inject(event::PadButton{1, false});
+  stage.Run(0.3f);
+  EXPECT_FALSE(gallery.IsActive());
+}
+
 }  // namespace

@@ -1,45 +1,29 @@
 // The first half of the Pavilion, played with the mouse from the waxworks to the hall of mirrors: the
 // knight's sword, the fortune machine, the swing bridge and the Marvellos' cups, doors and smoke.
 
+#include "pavilion.h"
+
+#include <fmt/format.h>
+
 #include <array>
+#include <cmath>
 #include <functional>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/interface/speech_bubble.h"
-#include "game/state/game_manager.h"
-#include "support/engine/gestures.h"
-#include "support/player/player.h"
 #include "support/player/ways.h"
 
 namespace {
 
 using namespace engine;
 using state::Game;
-using walkthrough::Player;
+using testing_support::Pavilion;
 
-struct Pavilion : testing::Test {
-  explicit Pavilion(std::unique_ptr<walkthrough::Hands> hands = walkthrough::MakeMouse())
-      : player(std::move(hands), 7) {}
-
-  /// A new game that starts in one of these scenes, with the dog along and the lantern in the bag, as the
-  /// Arcade leaves them; `before` adds what the scenes before this one gave.
-  void Arrive(
-      const std::string& scene, const std::function<void()>& before = [] {}) {
-    player.Launch();
-    Game().StartNewGame(scene);
-    // The new game's state is in place once the title has gone, and the scene is yet to be built.
-    player.WaitFor("the title to go", [] { return state::SceneName() == "load"; });
-    Game()._save_game[state::flag::kDogInParty] = 1;
-    Game()._boyNowScene = Game()._dogNowScene = scene;
-    Game()._dogFollowToNextScene = true;
-    Game()._save_items[0] = state::kInBag;
-    before();
-    player.ArriveIn(scene);
-  }
-
-  int Item(int item) { return Game()._save_items[item]; }
-  int Cell(int cell) { return Game()._save_scene[cell]; }
+/// Played by the mouse and by a finger on a phone.
+struct PavilionPlayed : Pavilion, testing::WithParamInterface<walkthrough::Way> {
+  PavilionPlayed() : Pavilion(GetParam().make()) {}
 
   /// Uses a spot, and waits until the game hands the characters back.
   void Do(std::string_view spot) {
@@ -84,13 +68,6 @@ struct Pavilion : testing::Test {
     }
     return drawn;
   }
-
-  Player player{walkthrough::MakeMouse(), 7};
-};
-
-/// Played by the mouse and by a finger on a phone.
-struct PavilionPlayed : Pavilion, testing::WithParamInterface<walkthrough::Way> {
-  PavilionPlayed() : Pavilion(GetParam().make()) {}
 };
 
 TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
@@ -174,12 +151,15 @@ TEST_P(PavilionPlayed, TheSwordTheFortuneTheBridgeAndTheMirrors) {
   EXPECT_EQ(Cell(152), 0) << "swung wider, the bridge is further from shut";
   EXPECT_LT(Cell(148), 360);
   EXPECT_GT(Cell(148), 300);
+  const auto needle = [&] { return std::remainder(player.Thing("scene/winchNeedle").LocalAngle(), 360.f); };
+  EXPECT_NEAR(needle(), 360 - Cell(148), 1) << "the winch's needle out in the scene leans left with the dial";
   player.hands().Hold(player.Thing("scene/winchLook/right"), 2.5f);
   player.WaitFor(
       "the bolt", [&] { return Cell(153) == 1; }, 3);
   EXPECT_EQ(Cell(148), 40) << "the dial stops at the end of its travel";
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/winchLook")) << "the winch's face closes once the bridge is bolted";
+  EXPECT_NEAR(needle(), -40, 1) << "and its needle stands in the green";
 
   player.WalkTo({1.2f, -3.7f});
   player.WaitFor(
@@ -274,81 +254,30 @@ TEST_F(Pavilion, ASaveInTheHallOfMirrorsBringsTheCharactersBackWhereTheyStood) {
   EXPECT_LT(glm::distance(Vec2(Game()._dog->Position()), dog), 0.3f);
 }
 
-/// The close-ups of the fortune machine, the winch and the cups, worked by a pad alone.
-struct PavilionByPad : Pavilion {
-  PavilionByPad() : Pavilion(walkthrough::MakePad()) {}
-
-  /// The game turns to the pad once its stick is pushed up or down, as on the title.
-  void ArriveByPad(
-      const std::string& scene, const std::function<void()>& before = [] {}) {
-    Arrive(scene, before);
-    testing_support::Perform(player.stage(), {event::PadMove{PadAxis::kLeftY, 1}});
-    player.Wait(0.1f);
-    testing_support::Perform(player.stage(), {event::PadMove{PadAxis::kLeftY, 0}});
-    player.Wait(0.3f);
-    ASSERT_TRUE(Game().UsesPad());
-  }
-
-  void Stick(float x, float seconds) {
-    testing_support::Perform(player.stage(), {event::PadMove{PadAxis::kLeftX, x}});
-    player.Wait(seconds);
-    testing_support::Perform(player.stage(), {event::PadMove{PadAxis::kLeftX, 0}});
-    player.Wait(0.3f);
-  }
-  void Tap(int button) {
-    testing_support::Perform(player.stage(), {event::PadButton{button, true}});
-    player.Wait(0.05f);
-    testing_support::Perform(player.stage(), {event::PadButton{button, false}});
-    player.Wait(0.3f);
-  }
-  static constexpr int kA = 0, kB = 1;
-};
-
-TEST_F(PavilionByPad, TheAnswerTheDialAndTheCups) {
-  ArriveByPad("50");
-  player.Use("machine");
-  EXPECT_FALSE(player.Sees("scene/pointer/button")) << "a pad needs no keys on the screen";
-  Tap(kB);
-  player.WaitUntilFree();
-  EXPECT_FALSE(player.Sees("scene/pointer")) << "B leaves the machine as it is";
-  player.Use("machine");
-  Stick(1, 0.2f);
-  Tap(kA);
-  player.WaitUntilFree();
-  EXPECT_EQ(Cell(149), 1);
-  EXPECT_EQ(Item(93), state::kInBag);
-
-  ArriveByPad("51", [&] { Game()._save_items[101] = state::kUsed; });
-  player.Use("dial");
-  Stick(-1, 0.3f);
-  EXPECT_EQ(Cell(153), 0);
-  Tap(kB);
-  player.WaitUntilFree();
-  EXPECT_FALSE(player.Sees("scene/winchLook")) << "B leaves the winch half wound";
-  const int left_at = Cell(148);
-  EXPECT_GT(left_at, 300) << "and the dial stays where it was left";
-  player.Use("dial");
-  Stick(1, 2.5f);
+// In the manager's office the dog hops into the chair behind the desk, drawn between the two, and comes down
+// again to walk on as before.
+TEST_F(Pavilion, TheDogSitsInTheManagersChairBehindTheDesk) {
+  Arrive("22");
+  player.SwitchToDog();
+  player.StartUsing("managersChair");
   player.WaitFor(
-      "the bolt", [&] { return Cell(153) == 1; }, 3);
+      "the dog up on the seat", [] { return Game()._dog->Position().y > -2.4f; }, 5);
+  player.Wait(0.2f);
+  const auto figure = []() -> SpriteRenderer& {
+    return Game()._dog->Child("scale/body").Get<SpriteRenderer>();
+  };
+  const int chair = player.Thing("scene/chair").Get<SpriteRenderer>().order;
+  const int desk = player.Thing("scene/desk").Get<SpriteRenderer>().order;
+  EXPECT_EQ(figure().layer, Layer::Default);
+  EXPECT_GT(figure().order, chair) << "in front of the chair's back";
+  EXPECT_LT(figure().order, desk) << "and behind the desk";
+  player.Snap("the dog in the manager's chair");
   player.WaitUntilFree();
-
-  ArriveByPad("54");
-  const int ball = Cell(162);
-  player.Use("cups");
-  player.Wait(4);
-  Tap(kB);
-  player.WaitUntilFree(3);
-  EXPECT_FALSE(player.Sees("scene/cupGame")) << "the shuffle can be left half way, and the boy walks again";
-  player.Use("cups");
-  player.WaitFor(
-      "the shuffle to end", [&] { return player.Sees("scene/cupGame/arrow"); }, 20);
-  for (int cup = 0; cup < ball; ++cup) Stick(1, 0.1f);
-  Tap(kA);
-  player.WaitFor(
-      "the cups to close", [&] { return !player.Sees("scene/cupGame"); }, 6);
-  player.WaitUntilFree();
-  EXPECT_EQ(Cell(168), 1) << "the stick chose the cup that the ball is under";
+  EXPECT_LT(Game()._dog->Position().y, -3.45f) << "back on the floor";
+  EXPECT_EQ(figure().layer, Layer::kActor);
+  player.WalkTo({-4, -4.2f});
+  player.Wait(2);
+  EXPECT_GT(figure().order, desk) << "and sorted by his feet again";
 }
 
 }  // namespace

@@ -16,11 +16,26 @@ using namespace engine;
 using state::Game;
 using state::SceneName;
 
+/// A bare place on the promenade: a floor, one arrival point and its music.
+inline constexpr std::string_view kEmptyPlace = R"(
+- use: place
+  music: promenade
+  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
+  arrivals: [[-1, -3.9]]
+)";
+
 struct Playing : testing::Test {
   /// Starts a new game in a scene that is this one for the test.
   void StartIn(std::string scene_yaml, std::string scene = "1") {
     stage.Put("scenes/" + scene + ".yaml", std::move(scene_yaml));
     StartInGameScene(std::move(scene));
+  }
+
+  /// Starts a new game in the bare place, holding the entries of `children` (YAML list lines).
+  void StartInPlace(std::string_view children = {}, std::string scene = "1") {
+    std::string yaml(kEmptyPlace);
+    if (!children.empty()) yaml.append("  children:").append(children);
+    StartIn(std::move(yaml), std::move(scene));
   }
 
   void StartInGameScene(std::string scene) {

@@ -1,55 +1,15 @@
 // The rest of the Promenade, played with the mouse: the ticket office, the model shop and the engine house.
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/picking.h"
 #include "game/interface/speech_bubble.h"
-#include "support/engine/gestures.h"
-#include "support/engine/stage.h"
+#include "played_scene.h"
 
 namespace {
 
 using namespace state;
-using testing_support::ClickWhenPressable;
 
-struct Promenade : testing::Test {
-  void ClickAt(Vec2 point) { testing_support::ClickAt(stage, point); }
-  void Click(Object& object) { ClickWhenPressable(stage, object); }
-
-  void Click(const std::string& path) { Click(stage[path]); }
-
-  bool IsFreeIn(const std::string& scene) {
-    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 10);
-  }
-
-  /// Walks up to a spot of the scene and uses its hint.
-  void Use(const std::string& spot) {
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    ASSERT_TRUE(SceneRoot().TryChild("scene/" + spot)) << SceneName() << " has no " << spot;
-    const float x = stage["scene/" + spot].Position().x;
-    ClickAt(CurrentView().ToScreen(Vec2(x * 0.85f, -3.6f)));
-    Click("scene/" + spot + "/hint");
-  }
-
-  void UseItem(const std::string& spot, int cell) {
-    Use(spot);
-    Click(fmt::format("Canvas/bag/cells/{}", cell));
-    Click("Canvas/bag/confirm");
-  }
-
-  /// Sends the dog for something that lies in his reach, and has him bring it to the boy.
-  void Fetch(const std::string& spot, int carried) {
-    Click("Canvas/headIcon/dog");
-    Use(spot + "/take");
-    ASSERT_TRUE(stage.RunUntil([&] { return Game()._save_scene[cell::kCarried] == carried; }, 10));
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    ClickAt(CurrentView().ToScreen(Vec2(Game()._boy->Position())));
-    Click(Game()._boy->Child("other/dogGiveItem/tips"));
-    ASSERT_TRUE(stage.RunUntil([&] { return Game().IsBoyPlaying() && Game()._playerCanMove(); }, 10));
-  }
-
+struct Promenade : testing_support::PlayedScene {
   bool Shown(const std::string& path) { return stage[path].IsActive(); }
 
   /// What a gull calls out, as a digit.
@@ -91,19 +51,11 @@ struct Promenade : testing::Test {
 
   /// Starts a new game in a scene, with what the scenes before it have given, as a save would hold it.
   void Arrive(const std::string& scene, std::initializer_list<int> items = {}) {
-    Shared<Scenes>().Open("0");
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }));
-    Game().StartNewGame(scene);
-    ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "load"; }));
-    for (const int cell : {1, 5, 6, 302}) Game()._save_scene[cell] = 1;
-    Game()._save_game[flag::kDogInParty] = 1;
-    for (const int item : items) Game()._save_items[item] = kInBag;
-    Game()._boyNowScene = Game()._dogNowScene = scene;
-    Game()._dogFollowToNextScene = true;
-    ASSERT_TRUE(IsFreeIn(scene));
+    ArriveWithTheDog(scene, [&] {
+      for (const int cell : {1, 5, 6, 302}) Game()._save_scene[cell] = 1;
+      for (const int item : items) Game()._save_items[item] = kInBag;
+    });
   }
-
-  testing_support::Stage stage;
 };
 
 TEST_F(Promenade, TheGullsTellTheCashBoxAndTheDogFindsTheBall) {
@@ -184,7 +136,10 @@ TEST_F(Promenade, ThePadSetsThePointsAndPullsTheLever) {
 
   Use("railway");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/table"); }, 5));
-  // Junction 1 is right already; the ring starts there.
+  // The ring is not drawn while the mouse is in hand, and the first push shows it where it starts: on
+  // junction 1, which is right already.
+  PadRight();
+  EXPECT_TRUE(Shown("scene/table/ring"));
   for (const int presses : {0, 3, 2, 1, 3, 3, 1, 1, 2, 1}) {
     for (int i = 0; i < presses; ++i) PadPress(0);
     PadRight();

@@ -233,12 +233,7 @@ namespace {
 struct PromptsInAScene : testing_support::Playing {};
 
 TEST_F(PromptsInAScene, AClickOnThePromptIsNotAWalk) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: right, active: false}
     - {name: prompt, at: [3, -4], with: [clickButton: {_button_click: left, _countdownTime: 5, _clickShowObject: ../right}]}
 )");

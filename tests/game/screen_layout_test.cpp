@@ -23,12 +23,7 @@ struct ScreenLayout : Playing {
 };
 
 TEST_F(ScreenLayout, AMessageStandsClearOfTheAnswersAndGoesBackWhenTheyClose) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
+  StartInPlace(R"(
     - {name: ask, active: false, with: [showOption: {_text: [Captain, Seaweed, Tuppence], _optionShow: [../a, ../a, ../a]}]}
     - {name: a, active: false}
 )");
@@ -66,12 +61,7 @@ TEST_F(ScreenLayout, AMessageStandsClearOfTheAnswersAndGoesBackWhenTheyClose) {
 }
 
 TEST_F(ScreenLayout, APanelsKnobNeverStandsOverAnIconOfTheGame) {
-  StartIn(R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-)");
+  StartInPlace();
   ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/menuIcon"); }, 2));
   for (const char* panel : {"achievement", "setting", "save", "menu"}) {
     SCOPED_TRACE(panel);

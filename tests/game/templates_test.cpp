@@ -10,22 +10,12 @@ using namespace engine;
 using state::Game;
 using namespace std::string_literals;
 
-constexpr const char* kPlace = R"(
-- use: place
-  music: promenade
-  floor: [[-7.6, -4.8], [7.6, -4.8], [8.4, -3.4], [-8.6, -3.2]]
-  arrivals: [[-1, -3.9]]
-  children:
-)";
-
-struct Templates : Playing {
-  void StartWith(const std::string& children) { StartIn(kPlace + children); }
-};
+struct Templates : Playing {};
 
 TEST_F(Templates, TheDogFetchesWhatTheBoyCannotReachAndHandsItOver) {
   for (const bool dog_comes : {true, false}) {
     SCOPED_TRACE(dog_comes ? "the dog comes to the boy" : "the boy goes to the dog");
-    StartWith(R"(
+    StartInPlace(R"(
     - {use: fetch, name: book, item: 90, carried: 8, picture: "UI/itemsIcon#90", at: [5, -4.2], say: [5]}
     - {name: joins, at: [2, -3.9], with: [dogShow]}
 )");
@@ -61,7 +51,7 @@ TEST_F(Templates, TheDogFetchesWhatTheBoyCannotReachAndHandsItOver) {
 }
 
 TEST_F(Templates, ACloseUpHoldsTheCharactersUntilItsKnobOrThePadClosesIt) {
-  StartWith(R"(
+  StartInPlace(R"(
     - {use: closeUp, name: caseView, things: [{name: plate, image: "UI/closeUp#knob", at: [0, 0]}]}
 )");
   for (const bool by_pad : {false, true}) {
@@ -85,7 +75,7 @@ TEST_F(Templates, ACloseUpHoldsTheCharactersUntilItsKnobOrThePadClosesIt) {
 }
 
 TEST_F(Templates, AnActLeavesAPoseThatWalkingWouldEndButNotOneThatItKeeps) {
-  StartWith(R"(
+  StartInPlace(R"(
     - {use: act, name: cut, boy: cut, dog: sit, lasts: 1, saves: false, then: [../talk]}
     - {use: act, name: talk, say: [107], lasts: 2, saves: false}
     - {use: act, name: kneel, boy: squatStand, stays: true, lasts: 1, saves: false}

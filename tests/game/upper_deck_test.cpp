@@ -1,17 +1,18 @@
 // The claw machine, the staff door and the switch room, played with the mouse as a player would.
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
-#include "game/state/game_manager.h"
-#include "support/engine/stage.h"
+#include "played_scene.h"
 
 namespace {
 
 using namespace state;
+using testing_support::ClickWhenPressable;
 
-struct UpperDeck : testing::Test {
+struct UpperDeck : testing_support::PlayedScene {
   /// Starts a new game there, with what earlier scenes would have given.
   void ArriveIn(const std::string& scene, const std::function<void(GameManager&)>& given = {}) {
     Shared<Scenes>().Open("0");
@@ -30,48 +31,17 @@ struct UpperDeck : testing::Test {
     input.Inject(event::MouseButton{0, down});
   }
 
-  void ClickAt(Vec2 point) {
-    Press(point, true);
-    Press(point, false);
-    stage.Run(0.5f);
-  }
-
   Vec2 PointOf(const std::string& path) {
     std::optional<Vec2> point;
     EXPECT_TRUE(stage.RunUntil([&] { return (point = PressPointOf(stage[path])).has_value(); }, 10)) << path;
     return point.value_or(Vec2(0));
   }
 
-  void Click(const std::string& path, float wait = 0.4f) {
-    const Vec2 point = PointOf(path);
-    stage.Run(wait);
-    ClickAt(point);
-  }
-
   void WalkTo(Vec2 place) { ClickAt(CurrentView().ToScreen(place)); }
 
-  bool IsFreeIn(const std::string& scene) {
-    return stage.RunUntil([&] { return SceneName() == scene && Game()._playerCanMove(); }, 15);
-  }
-
-  /// Walks up to a spot of the scene and uses its hint.
-  void Use(const std::string& spot) {
-    ASSERT_TRUE(IsFreeIn(SceneName()));
-    WalkTo({stage["scene/" + spot].Position().x * 0.85f, -3.6f});
-    Click("scene/" + spot + "/hint");
-  }
-
-  void UseItem(const std::string& spot, int cell) {
-    Use(spot);
-    Click(fmt::format("Canvas/bag/cells/{}", cell));
-    Click("Canvas/bag/confirm");
-  }
-
   void TypeIn(const std::string& keys) {
-    for (const char key : keys) Click(std::string("scene/pad/keys/") + key, 0.1f);
+    for (const char key : keys) ClickWhenPressable(stage, stage[std::string("scene/pad/keys/") + key], 0.1f);
   }
-
-  testing_support::Stage stage;
 };
 
 TEST_F(UpperDeck, InTheHelmetMiloRidesTheClawUpToTheGallery) {
@@ -104,8 +74,18 @@ TEST_F(UpperDeck, InTheHelmetMiloRidesTheClawUpToTheGallery) {
   EXPECT_GT(stage["scene/claw"].Position().x, 6.5f);
   Click("scene/game/controls/shot", 0);
   WalkTo(stage["scene/cross"].Position());
+  // Tuppence goes up in his arms, not floating beside him.
+  Object& boy = *Game()._boy;
+  Object& dog = *Game()._dog;
+  ASSERT_TRUE(stage.RunUntil([&] { return boy.Position().y > -2.5f; }, 12)) << "lifted";
+  EXPECT_EQ(dog.Get<Animator>().State(), "holdingByBoy");
+  EXPECT_LT(Distance(Vec2(dog.Position()), Vec2(boy.Child("scale/body/hand2_1/hand2_2/hand2_3").Position())),
+            0.5f);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[79] == 1; }, 12));
+  stage.Run(0.2f);
+  EXPECT_EQ(dog.Get<Animator>().State(), "stand") << "put down on the gallery";
+  EXPECT_GT(dog.Position().y, 0.5f);
   ASSERT_TRUE(stage.RunUntil([] { return SceneName() == "31"; }, 20));
-  EXPECT_EQ(Game()._save_scene[79], 1);
   EXPECT_EQ(Game()._save_scene[78], 2) << "the helmet stays in the claw";
   EXPECT_EQ(Game()._save_items[55], kUsed);
   ASSERT_TRUE(IsFreeIn("31"));

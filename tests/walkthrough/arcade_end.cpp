@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/state/game_manager.h"
+#include "support/player/board_keys.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
@@ -14,21 +15,12 @@ using state::Game;
 /// Presses the machine's keys: U, D, L and R move the arrow, and O shoots.
 void Cut(Player& player, std::string_view keys) {
   for (const char key : keys) {
-    const char* name = key == 'U'   ? "up"
-                       : key == 'D' ? "down"
-                       : key == 'L' ? "left"
-                       : key == 'R' ? "right"
-                                    : "ok";
-    player.Press(std::string("scene/grid/button/") + name);
-    player.Wait(key == 'O' ? 1.1f : 0.3f);
+    player.Press("scene/grid/button/" + testing_support::BoardKey(key));
+    player.Wait(testing_support::BoardKeyTime(key));
   }
 }
 
-int Tiles(Player& player) {
-  int filled = 0;
-  for (const Object& tile : player.Thing("scene/grid/tiles").Children()) filled += tile.IsShown();
-  return filled;
-}
+int Tiles(Player& player) { return testing_support::ShownChildren(player.Thing("scene/grid/tiles")); }
 
 void CutTheKey(Player& player) {
   player.ArriveIn("33");

@@ -63,18 +63,7 @@ void PlayTheTrunk(Player& player) {
   player.WaitUntilFree();
   EXPECT_FALSE(player.Sees("scene/trunkLock")) << "no label, no luggage";
 
-  player.SwitchToDog();
-  player.Use("fetch/take");
-  player.WaitFor("the dog to take the label", [] { return Cell(95) == 4; });
-  player.WaitUntilFree();
-  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
-  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
-  player.WaitFor(
-      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
-  player.WaitFor("the label in the bag", [] { return Item(52) == state::kInBag; });
-  player.WaitUntilFree();
+  player.Fetch("fetch", 52);
 
   player.Give("giveLabel", 52);
   player.WaitUntilFree();

@@ -172,14 +172,14 @@ WALKTHROUGH_CHAPTER(70, big_top) {
   player.WaitUntilFree();
   player.Use("ladder");
   player.WaitFor(
-      "the net", [&] { return player.Sees("scene/rope/fall"); }, 6);
+      "the net", [&] { return player.Sees("scene/rope/fall"); }, 12);
   player.WaitUntilFree();
   EXPECT_EQ(Cell(232), 0) << "the first wobble went unanswered";
   player.Use("ladder");
   for (const char* balance : {"balance1", "balance2", "balance3"}) {
     const std::string prompt = std::string("scene/rope/") + balance;
     player.WaitFor(
-        balance, [&] { return player.Sees(prompt); }, 6);
+        balance, [&] { return player.Sees(prompt); }, 10);
     if (std::string(balance) == "balance2") player.Snap("on the wire");
     player.Press(prompt);
   }

@@ -39,19 +39,6 @@ int Ask(Player& player, int gull) {
   return digit();
 }
 
-/// The dog brings what he holds to the boy, who takes it.
-void HandOver(Player& player, int item) {
-  player.WaitUntilFree();
-  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
-  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
-  player.WaitFor(
-      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
-  player.WaitFor("it to be in the bag", [&] { return Item(item) == state::kInBag; });
-  player.WaitUntilFree();
-}
-
 void OpenTheCashBox(Player& player) {
   player.ArriveIn("6");
   player.Snap("ticket office");
@@ -70,10 +57,7 @@ void OpenTheCashBox(Player& player) {
   player.WaitUntilFree();
   EXPECT_EQ(Cell(12), 1);
 
-  player.SwitchToDog();
-  player.Use("ball/take");
-  player.WaitFor("the dog to take the ball", [] { return Cell(95) == 13; });
-  HandOver(player, 107);
+  player.Fetch("ball", 107);
   player.Snap("cash box open");
   player.Use("to10");
 }
@@ -120,10 +104,7 @@ void FetchTheKeyAndTheBook(Player& player) {
   player.Use("to14");
   player.Wait(3);
   EXPECT_EQ(state::SceneName(), "10") << "not without Miss Pinion's book";
-  player.SwitchToDog();
-  player.Use("book/take");
-  player.WaitFor("the dog to take the book", [] { return Cell(95) == 8; });
-  HandOver(player, 90);
+  player.Fetch("book", 90);
   player.Use("to14");
 }
 

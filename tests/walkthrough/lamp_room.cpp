@@ -6,6 +6,8 @@
 
 #include "engine/text/label.h"
 #include "game/state/game_manager.h"
+#include "support/player/board_keys.h"
+#include "walkthrough/chapter.h"
 #include "walkthrough/lighthouse.h"
 
 namespace walkthrough {
@@ -33,21 +35,16 @@ std::string SpeltNumber(Object& root) {
   return number;
 }
 
-/// Has the dog fetch a thing, and goes on as the boy, whichever of them the hand-over left in hand.
+/// Has the dog fetch a thing, after which the boy goes on with it, whatever the hands.
 void FetchForTheBoy(Player& player, const std::string& spot, int item) {
   player.Fetch(spot, item);
-  if (!Game().IsBoyPlaying()) player.SwitchToBoy();
+  EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
 }
 
 void Remote(Player& player, std::string_view keys) {
   for (const char key : keys) {
-    const char* name = key == 'U'   ? "up"
-                       : key == 'D' ? "down"
-                       : key == 'L' ? "left"
-                       : key == 'R' ? "right"
-                                    : "ok";
-    player.Press(std::string("scene/tiles/keys/") + name);
-    player.Wait(key == 'O' ? 1.1f : 0.3f);
+    player.Press("scene/tiles/keys/" + testing_support::BoardKey(key));
+    player.Wait(testing_support::BoardKeyTime(key));
   }
 }
 
@@ -97,10 +94,12 @@ void LightTheLamp(Player& player) {
   player.Hold("scene/drive/right", 8);
   player.WaitFor(
       "the switch", [] { return Cell(272) == 1; }, 3);
+  EXPECT_NEAR(player.Thing("scene/glim").Position().x, 3.65f, 0.2f) << "Glim stands at the switch";
   player.WaitUntilFree();
   player.Give("lamp", 0);
   player.WaitFor(
       "the lamp", [] { return Cell(273) == 1; }, 5);
+  EXPECT_EQ(Item(0), state::kUsed) << "the lantern stays in the lamp";
   player.WaitUntilFree();
   player.Snap("lamp lit");
 }

@@ -8,6 +8,7 @@
 
 #include "game/state/game_manager.h"
 #include "support/player/sight.h"
+#include "walkthrough/chapter.h"
 
 namespace walkthrough {
 namespace {
@@ -17,9 +18,7 @@ const std::string kKeys = "scene/game/camera/touchKeys/keys/";
 Vec2 DiverAt(Player& player) { return Vec2(player.Thing("scene/game/world/diver").LocalPosition()); }
 
 int PearlsShown(Player& player) {
-  int shown = 0;
-  for (const Object& pearl : player.Thing("scene/game/camera/pearls").Children()) shown += pearl.IsShown();
-  return shown;
+  return testing_support::ShownChildren(player.Thing("scene/game/camera/pearls"));
 }
 
 /// Whether the boot lies knocked over on its side.

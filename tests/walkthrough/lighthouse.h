@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "walkthrough/chapter.h"
+#include "support/player/player.h"
 
 namespace walkthrough {
 

@@ -164,9 +164,11 @@ bool SmokeDriftsInto(Player& player, int door) {
     }
     player.Wait(0.25f);
     for (int i = 0; i < smoke.ChildCount(); ++i) {
-      // A puff that is let go again starts over at the torch, and only jumps there.
+      // A puff that is let go again starts over at the torch, and only jumps there, mostly downwards; a
+      // draught draws a puff sideways, faster than it rises.
       const Vec2 moved = Vec2(smoke.Child(i).Position()) - before[i];
-      if (seen[i] && smoke.Child(i).IsActive() && moved.x > 0.15f && glm::length(moved) < 1) return true;
+      const bool drawn = moved.x > 0.15f && moved.x > std::abs(moved.y) && glm::length(moved) < 1;
+      if (seen[i] && smoke.Child(i).IsActive() && drawn) return true;
     }
   }
   return false;

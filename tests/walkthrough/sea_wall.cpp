@@ -90,18 +90,7 @@ void OpenTheWall(Player& player, const std::string& slide) {
 void CatchTheSnake(Player& player) {
   player.Use("reedTalk");
   player.WaitUntilFree();
-  player.SwitchToDog();
-  player.Use("fetch/take");
-  player.WaitFor("Tuppence to take the lids", [] { return Cell(95) == 17; });
-  player.WaitUntilFree();
-  Object& hand_over = player.Thing("player/other/dogGiveItem/tips");
-  player.hands().WalkToward(Vec2(Game()._boy->Position()), [&] { return hand_over.IsActive(); });
-  player.WaitFor(
-      "the boy to be near", [&] { return hand_over.IsActive(); }, 10);
-  player.Wait(0.4f);
-  player.hands().UseHint(hand_over);
-  player.WaitFor("the lids in the bag", [] { return Game()._save_items[108] == state::kInBag; });
-  player.WaitUntilFree();
+  player.Fetch("fetch", 108);
   EXPECT_TRUE(Game().IsBoyPlaying()) << "the boy takes over with what the dog brought";
   player.Give("giveLids", 108);
   player.WaitFor("the Professor to take them", [] { return Cell(258) == 1; });

@@ -1,5 +1,7 @@
 #include "compliance/widgets/flip_book.h"
 
+#include "engine/ui/image.h"
+
 namespace compliance {
 
 void AntiLoadingAnimation::PlayReverse() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
-#include "engine/ui/image.h"
+#include "engine/graphics/sprite.h"
 
 namespace compliance {
 

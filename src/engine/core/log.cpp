@@ -31,8 +31,6 @@ void Write(Level level, std::string_view line) {
   for (const Listener* listener : listeners) listener->hear_(level, line);
 }
 
-void PrintFrom(Level level) { Console().set_level(ToLibrary(level)); }
-
 Listener::Listener(std::function<void(Level, std::string_view)> hear) : hear_(std::move(hear)) {
   listeners.push_back(this);
 }

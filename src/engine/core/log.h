@@ -12,9 +12,6 @@ enum class Level { kInfo, kWarning, kError };
 
 void Write(Level level, std::string_view line);
 
-/// Lines below this level are not printed. Listeners hear them all the same.
-void PrintFrom(Level level);
-
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::kInfo, fmt::vformat(format, fmt::make_format_args(args...)));

@@ -30,8 +30,4 @@ void Run::Stop() const {
   if (task_) task_->Stop();
 }
 
-Routine UntilDone(Run run) {
-  while (run.IsRunning()) co_await NextFrame();
-}
-
 }  // namespace engine

@@ -89,7 +89,4 @@ class Run {
   Ref<Task> task_;
 };
 
-/// Waits for a run to finish or be stopped.
-Routine UntilDone(Run run);
-
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Decodes the pictures of each new scene, hidden ones too, off the main thread. Once `Shared<Preloader>()`
-/// exists, a background load waits for them.
+/// exists, a background load waits for them, and the memory of a large picture goes back to the system as
+/// soon as it is freed.
 class Preloader {
  public:
   Preloader();

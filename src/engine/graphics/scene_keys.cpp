@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/commands.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/object_keys.h"
 

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/commands.h"
 #include "engine/core/object.h"
 
 namespace engine {

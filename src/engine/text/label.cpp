@@ -47,11 +47,6 @@ struct Label::Cache {
 Label::Label() : cache_(std::make_unique<Cache>()) {}
 Label::~Label() = default;
 
-Label::Kind Label::GetKind() const {
-  if (Self().TryGetAbove<PixelSpace>()) return rich ? Kind::kRichCanvas : Kind::kPlainCanvas;
-  return rich ? Kind::kRichWorld : Kind::kPlainWorld;
-}
-
 Box Label::Room() const {
   const Frame* frame = Self().TryGet<Frame>();
   return frame ? frame->FrameBox() : Box::Around(box * DesignPixel(Self()));

@@ -10,8 +10,6 @@ namespace engine {
 /// laid out when it is next drawn or asked about. `color`, `layer` and `order` come from Drawable.
 class Label : public Drawable, public TextStyle {
  public:
-  enum class Kind { kPlainWorld, kPlainCanvas, kRichWorld, kRichCanvas };
-
   Label();
   ~Label() override;
 
@@ -19,12 +17,10 @@ class Label : public Drawable, public TextStyle {
   VerticalAlign valign = VerticalAlign::kMiddle;
   TextEffects effects;
   MORE_FIELDS(Drawable, text, font, title, bold, rich, size, line_spacing, align, valign, box, wrap, fit,
-              effects)
+              balance, effects)
 
   /// The byte of `text` before which a caret is drawn.
   std::optional<size_t> caret;
-
-  Kind GetKind() const;
 
   /// At least one, even for an empty text.
   const std::vector<TextLine>& Lines() const { return Layout().Lines(); }

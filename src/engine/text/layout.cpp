@@ -21,6 +21,36 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShare = 0.3f;
 /// How far the baseline lies below the middle of its line, in font sizes. It centres mixed-case letters.
 constexpr float kBaselineDrop = 0.33f;
+/// A last line that holds one character, or one with its full stop or another mark after it, is left
+/// hanging; so is one short word alone in a script that spaces its words. The lines above are narrowed a
+/// step at a time, down to a share of the box, to give it company.
+constexpr float kNarrowStep = 0.96f;
+constexpr float kNarrowestShare = 0.75f;
+constexpr int kShortWord = 5;
+
+bool SpacesWords(gunichar character) {
+  const GUnicodeScript script = g_unichar_get_script(character);
+  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC ||
+         script == G_UNICODE_SCRIPT_GREEK;
+}
+
+bool IsHanging(std::string_view line) {
+  int letters = 0;
+  int words = 0;
+  bool spaced = true;
+  bool in_word = false;
+  for (const char* point = line.data(); point < line.data() + line.size(); point = g_utf8_next_char(point)) {
+    const gunichar character = g_utf8_get_char(point);
+    const bool space = g_unichar_isspace(character);
+    if (!space && !in_word) ++words;
+    in_word = !space;
+    if (!space && !g_unichar_ispunct(character) && !g_unichar_ismark(character)) {
+      ++letters;
+      spaced = spaced && SpacesWords(character);
+    }
+  }
+  return letters == 1 || (letters > 0 && letters <= kShortWord && words == 1 && spaced);
+}
 
 struct Typeface {
   const char* families;
@@ -120,6 +150,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : shaped_(
   pango_layout_set_wrap(layout, shrinks ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   SetAt(std::max(style.size, 1.f), style);
   if (shrinks) ShrinkToFit(style);
+  if (style.balance && style.wrap && style.box.x > 0) KeepLastLineCompany(style);
 
   for (const Shaped::Row& row : shaped_->rows) {
     const size_t start = row.line->start_index;
@@ -159,6 +190,32 @@ void TextLayout::ShrinkToFit(const TextStyle& style) {
   while (!Fits(style) && font_size_ * kShrinkStep >= smallest) SetAt(font_size_ * kShrinkStep, style);
   if (Fits(style)) return;
   pango_layout_set_wrap(shaped_->layout.get(), PANGO_WRAP_WORD_CHAR);
+  SetAt(font_size_, style);
+}
+
+bool TextLayout::HasHangingLastLine() const {
+  const std::vector<Shaped::Row>& rows = shaped_->rows;
+  if (rows.size() < 2) return false;
+  const std::string& text = shaped_->markup.text;
+  const PangoLayoutLine& last = *rows.back().line;
+  // A line that the text itself begins is meant to be short.
+  if (last.start_index == 0 || text[last.start_index - 1] == '\n') return false;
+  return IsHanging(std::string_view(text).substr(last.start_index, last.length));
+}
+
+void TextLayout::KeepLastLineCompany(const TextStyle& style) {
+  if (!HasHangingLastLine()) return;
+  PangoLayout* layout = shaped_->layout.get();
+  const size_t lines = shaped_->rows.size();
+  for (float width = style.box.x * kNarrowStep; width >= style.box.x * kNarrowestShare;
+       width *= kNarrowStep) {
+    pango_layout_set_width(layout, pango_units_from_double(width));
+    SetAt(font_size_, style);
+    // Narrower lines that take one more line to say it are no better.
+    if (shaped_->rows.size() == lines && !HasHangingLastLine()) return;
+    if (shaped_->rows.size() > lines) break;
+  }
+  pango_layout_set_width(layout, pango_units_from_double(style.box.x));
   SetAt(font_size_, style);
 }
 

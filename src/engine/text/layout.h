@@ -54,6 +54,8 @@ class TextLayout {
   void SetAt(float font_size, const TextStyle& style);
   bool Fits(const TextStyle& style) const;
   void ShrinkToFit(const TextStyle& style);
+  bool HasHangingLastLine() const;
+  void KeepLastLineCompany(const TextStyle& style);
 
   std::unique_ptr<Shaped> shaped_;
   std::vector<TextLine> lines_;

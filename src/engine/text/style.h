@@ -43,6 +43,9 @@ struct TextStyle {
   bool wrap = true;
   /// Whether a text that is too big for its box is set smaller.
   bool fit = true;
+  /// Whether a wrapped text narrows its lines a little rather than leave one character, or one and its full
+  /// stop, alone on the last line.
+  bool balance = false;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -76,7 +76,7 @@ Routine GameDirector::_IE_update2() {
       if (Time().delta > 0) _fpsText->Get<Label>().text = std::to_string(static_cast<int>(1 / Time().delta));
       if (game._playerCanMove()) game.RecordPositions();
       PrepareHandOver(game, *_dogItems);
-      if (game._showAchievement) AnnounceAchievements(game._save_scene);
+      if (game._showAchievement && !game.AchievementPopupWaits()) AnnounceAchievements(game._save_scene);
     });
   }
 }

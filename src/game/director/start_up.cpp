@@ -81,6 +81,8 @@ void GameDirector::SetUpInput(GameManager& game) {
   const Platform platform = Env().platform;
   Shared<Screen>().cursor_visible = !IsConsole(platform);
   if (IsPhone(platform)) game._controlType = kTouch;
+  // A console has nothing but its pads, so the game starts ready for one.
+  if (IsConsole(platform)) game._controlType = kPad;
   if (platform == Platform::kSwitch) game._controllerType = 2;
   if (platform == Platform::kPs4 || platform == Platform::kPs5) game._controllerType = 1;
 

@@ -11,6 +11,7 @@ struct UI_achievement : Panel {
   UI_achievement() : Panel(&GameManager::_achievementOpen) {}
 
   void OnOpen() override {
+    Game().PutAwayAchievementPopup();
     for (int picture = 0; const AchievementCells& cells : kAchievements) {
       _achievementPic->Child(picture++).SetShown(Game()._save_scene[cells.reached] == 1);
     }

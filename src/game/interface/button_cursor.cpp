@@ -22,7 +22,16 @@ void UI_buttonController::OnFrame() {
   if (_button.empty()) return;
   if (Pressed(PadButton::kA)) return _button.at(_choose)->Get<UI_Button>()._mouseDown();
   const int step = _HorizontalOrVertical ? PushedX() : -PushedY();
-  if (step != 0 && _ControlCD && _CanControl) Move(step);
+  if (!_ControlCD || !_CanControl) return;
+  // Whoever cannot see where the choice is gets shown first: by the pad being taken up, or by a push.
+  if (!_buttonChoosePic->IsActive() && (Game().UsesPad() || step != 0)) return Reveal();
+  if (step != 0) Move(step);
+}
+
+void UI_buttonController::Reveal() {
+  _buttonChoosePic->Show();
+  _buttonChoosePic->MoveTo(_button.at(_choose)->Position());
+  Start(&UI_buttonController::_IECD);
 }
 
 void UI_buttonController::Move(int step) {
@@ -31,8 +40,6 @@ void UI_buttonController::Move(int step) {
   const int count = static_cast<int>(_button.size());
   _choose = (_choose + step + count) % count;
   _buttonChoosePic->MoveTo(_button[_choose]->Position());
-  // The pad may have been taken up since the buttons appeared.
-  if (Game().UsesPad()) _buttonChoosePic->Show();
 }
 
 Routine UI_buttonController::_IECD() {

@@ -26,6 +26,8 @@ struct UI_buttonController : Component {
 
  private:
   void Move(int step);
+  /// Shows the highlight where the choice is, without moving it.
+  void Reveal();
   Routine _IECD();
 
   bool _ControlCD = false;

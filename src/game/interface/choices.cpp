@@ -13,6 +13,7 @@ void option::OnActivate() {
   _canClick = true;
   for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetShown(i < _optionNum);
   Highlight();
+  Game().PutAwayAchievementPopup();
   // The press that asked the question is not its answer.
   SpendPresses();
 }

@@ -28,14 +28,18 @@ struct behindCloseUp : Component, DrawGroup {
 
   /// Below the close-up's veil, which lies at -100.
   static constexpr int kUnderVeil = -200;
+  /// Behind every other bubble.
+  static constexpr int kRaisedBack = -20;
 
   void Apply(DrawContext& context) const override {
     if (context.flat) return;
     const showChat* bubble = Self().TryGetAbove<showChat>();
+    const Bubble* any_bubble = Self().TryGetAbove<Bubble>();
+    const int back = any_bubble && any_bubble->raised ? kRaisedBack : 0;
     if (InCloseUp(Self()) || (bubble && bubble->from_close_up)) {
-      context.Sort(Layer::kHints, order);
+      context.Sort(Layer::kHints, order + back);
     } else {
-      context.Sort(Layer::kCloseUp, kUnderVeil + order);
+      context.Sort(Layer::kCloseUp, kUnderVeil + order + back);
     }
     // Drawn as one, whatever orders its parts are given: a character sorts all below it by its feet.
     context.flat = true;

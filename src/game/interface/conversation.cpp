@@ -50,8 +50,12 @@ struct Conversation : Component {
 
   void OnFrame() override { FollowSpeaker(); }
 
+  /// Whether some line of the latest conversation is still to be read.
+  bool Speaking() const { return speaking_; }
+
  private:
   Routine Speak() {
+    speaking_ = true;
     for (const Turn& turn : turns_) {
       speaker_ = turn.speaker;
       bubble->Self().Hide();
@@ -62,6 +66,7 @@ struct Conversation : Component {
       MoveLips();
       while (bubble->Self().IsShown()) co_await NextFrame();
     }
+    speaking_ = false;
   }
 
   /// Only those who have nothing else to do.
@@ -82,6 +87,25 @@ struct Conversation : Component {
   std::vector<Turn> turns_;
   Link speaker_;
   bool from_close_up_ = false;
+  bool speaking_ = false;
+};
+
+/// Shows `then` once the scene's conversation has been read to its end, and hides itself, so that what
+/// follows never covers the last lines.
+struct AfterLines : Component {
+  std::vector<Link> then;
+  FIELDS(then)
+
+  void OnActivate() override { Start(&AfterLines::Wait); }
+
+  Routine Wait() {
+    // Lines that begin in the same moment are under way by the next frame.
+    co_await NextFrame();
+    const Conversation& conversation = Find("conversation").Get<Conversation>();
+    while (conversation.Speaking()) co_await NextFrame();
+    for (const Link& object : then) object->Show();
+    Self().Hide();
+  }
 };
 
 /// Has some lines spoken, one after another, while the game goes on.
@@ -136,7 +160,7 @@ struct ItemFlight : Component {
   }
 };
 
-COMPONENTS(Conversation, Say, ItemFlight)
+COMPONENTS(Conversation, Say, AfterLines, ItemFlight)
 
 }  // namespace
 }  // namespace interface

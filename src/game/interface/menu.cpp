@@ -33,6 +33,7 @@ struct UI_menu : Panel {
   }
 
   void OnOpen() override {
+    Game().PutAwayAchievementPopup();
     SetWalking(*Game()._player, false);
     Halt(*Game()._player);
     _choose = 0;

@@ -1,13 +1,12 @@
 #include "game/interface/speech_bubble.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/assets.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
-#include "engine/scene/expansion.h"
 #include "framework/text/text_symbol_processing.h"
 
 namespace interface {
@@ -19,6 +18,9 @@ bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 // label that hangs from the middle of its first line; ours hangs from the top of it, so it comes down by half
 // a line.
 constexpr float kPlainInset = 0.17f;
+/// How far the tail hangs below the body, as it is drawn; and how near the body's ends it may come.
+constexpr float kTailLength = 0.22f;
+constexpr float kTailInset = 0.5f;
 
 }  // namespace
 
@@ -47,7 +49,11 @@ void showChat::OnFirstFrame() {
   _chatBubble = Instantiate("UI/" + ChatTemplateName(), Self());
   _textObject = _chatBubble->Child(0).Child("Text");
   _textBg = _chatBubble->Child(0).Child("bg");
+  tail_ = _chatBubble->Child(0).Child("tail");
+  text_width_ = TextObject().box.x;
   rest_ = Vec2(_chatBubble->Child(0).LocalPosition());
+  tail_scale_ = Vec2(tail_->LocalScale());
+  rest_tip_ = rest_ + Vec2(tail_->LocalPosition()) - Vec2(0, kTailLength * tail_scale_.y);
   Refresh();
 }
 
@@ -65,6 +71,9 @@ void showChat::_showText() {
   if (!_textObject) return;
   _textLength = _text;
   std::erase(_textLength, '\r');
+  // The whole line is laid out in the bubble's full width, sparing a last character alone.
+  TextObject().box.x = text_width_;
+  TextObject().balance = true;
   TextObject().text = _textLength;
   FontSort([this] {
     FitToText();
@@ -82,6 +91,9 @@ void showChat::FontSort(std::function<void()> callback) {
 void showChat::FitToText() {
   _textLength = TextObject().text;
   const int lines = static_cast<int>(TextObject().Lines().size());
+  // The typewriter's shorter texts break where the whole one does, in the width that it took.
+  TextObject().box.x = std::min(text_width_, std::ceil(TextObject().Layout().Extent().x) + 1);
+  TextObject().balance = false;
   SetTextPos(_textObject->LocalPosition().x, TextLine_Y_Value(lines) - (TextObject().rich ? 0 : kPlainInset));
   SetBgSize(BgSize(lines).x, BgSize(lines).y);
   KeepClearOfOthers();
@@ -98,24 +110,25 @@ std::optional<Box> showChat::Extent() const {
 }
 
 void showChat::KeepClearOfOthers() {
-  // Two that speak at once, side by side, would cover each other's words: the later one rises above.
-  constexpr float kGap = 0.1f;
+  // Two that speak at once, side by side, would cover each other's words: the later one makes way.
   Object& body = _chatBubble->Child(0);
   body.SetLocalPosition(rest_);
-  const auto others = FindAll<showChat>();
-  for (size_t tries = 0; tries <= others.size(); ++tries) {
-    bool moved = false;
-    for (const showChat* other : others) {
-      const std::optional<Box> mine = Extent(), theirs = other == this ? std::nullopt : other->Extent();
-      if (!mine || !theirs) continue;
-      const bool overlap = mine->min.x < theirs->max.x && theirs->min.x < mine->max.x &&
-                           mine->min.y < theirs->max.y && theirs->min.y < mine->max.y;
-      if (!overlap) continue;
-      body.SetLocalPosition(Vec2(body.LocalPosition()) + Vec2(0, theirs->max.y + kGap - mine->min.y));
-      moved = true;
-    }
-    if (!moved) return;
+  raised = false;
+  if (const std::optional<Box> mine = Extent()) {
+    const Vec2 move = ClearMove(*mine, OtherBubbles(*this), ScreenBox());
+    body.SetLocalPosition(rest_ + move);
+    raised = move.y > 0;
   }
+  ReachSpeaker();
+}
+
+void showChat::ReachSpeaker() {
+  // Worked out in the body's space as it stands once it has popped up, at its full size.
+  const Vec2 tip = rest_tip_ - Vec2(_chatBubble->Child(0).LocalPosition());
+  // The tail leaves the body's lower edge as near above the speaker as the body's rounded ends allow.
+  const float half = _textBg->Get<SpriteRenderer>().size.value_or(Vec2(4)).x / 2 - kTailInset;
+  tail_->SetLocalPosition(Vec2(std::clamp(tip.x, -half, half), tail_->LocalPosition().y));
+  AimTail(*tail_, tip, kTailLength, tail_scale_);
 }
 
 Routine showChat::_IE_showText() {
@@ -139,62 +152,7 @@ Routine showChat::_IE_autoClose() {
 
 namespace {
 
-/// A picture of the bubbles: a template of its own where it needs more than one sprite, else a sprite of the
-/// sheet of bubble pictures.
-std::string PictureTemplate(std::string_view name) { return fmt::format("UI/chatPic/chatPic{}", name); }
-std::string PictureSprite(std::string_view name) { return fmt::format("UI/chatPic#{}", name); }
-
-/// A bubble that holds a picture for a while.
-struct showChatPic : Component {
-  std::string _picName;
-  /// Which bubble: 0 one that is said, 1 one that is thought.
-  int _type = 0;
-  Vec2 _scale{1};
-  bool _isPlayerPosition = false;
-  float _waitingTime = 0;
-  FIELDS(_picName, _type, _scale, _isPlayerPosition, _waitingTime)
-
-  Link _chatPicbg, _chatPic;
-
-  void Check() const override {
-    if (!Shared<Assets>().Has(TemplateFile(BackgroundTemplate())))
-      throw SceneError("there is no picture bubble of type {}", _type);
-    if (!Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName))) &&
-        !Sprite::TryNamed(PictureSprite(_picName)))
-      throw SceneError("there is no bubble picture \"{}\"", _picName);
-  }
-
-  void OnActivate() override {
-    if (!GameManager::_instance()) return;
-    if (!_chatPicbg) {
-      _chatPicbg = Instantiate(BackgroundTemplate(), Self());
-      // The picture sits in the middle of the bubble, which stands off from the point that its tail marks.
-      Object& holder = _chatPicbg->Child(0);
-      _chatPic = Shared<Assets>().Has(TemplateFile(PictureTemplate(_picName)))
-                     ? Instantiate(PictureTemplate(_picName), holder)
-                     : holder.AddChild(_picName)
-                           .Add<SpriteRenderer>([&](SpriteRenderer& picture) {
-                             picture.sprite = Sprite::Named(PictureSprite(_picName));
-                           })
-                           .Self();
-      _chatPic->SetPosition(holder.Position());
-      _chatPicbg->SetLocalScale(_scale);
-    }
-    _chatPicbg->Show();
-    if (_isPlayerPosition)
-      _chatPicbg->SetPosition(Game()._player->Position() + Vec3(0.7f * _scale.x, 1.3f, 0));
-    Start(&showChatPic::_IE_hide);
-  }
-
-  std::string BackgroundTemplate() const { return fmt::format("UI/chatPic/chatPicBg{}", _type + 1); }
-
-  Routine _IE_hide() {
-    co_await Seconds(_waitingTime);
-    Self().Hide();
-  }
-};
-
-COMPONENTS(showChat, showChatPic)
+COMPONENTS(showChat)
 
 }  // namespace
 }  // namespace interface

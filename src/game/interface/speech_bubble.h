@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/graphics/box.h"
 #include "engine/text/label.h"
-#include "game/stagecraft/stagecraft.h"
+#include "game/interface/bubble_room.h"
 
 namespace interface {
 
 using namespace stagecraft;
 
 /// A speech bubble that types out a line of the chat table, and hides its object when that has been read.
-struct showChat : Component {
+struct showChat : Component, Bubble {
   std::string _num;
   /// Where the bubble's tail points: at the boy, else at this object, else at the component's own.
   bool _onPlayer = false;
@@ -30,13 +29,15 @@ struct showChat : Component {
   static float TextLine_Y_Value(int line);
   static Vec2 BgSize(int line);
 
+  std::optional<Box> Extent() const override;
+
  private:
   Label& TextObject() const { return _textObject->Get<Label>(); }
   void Refresh();
   void FitToText();
-  /// Where the background lies in the world once the bubble has grown, if it is up.
-  std::optional<Box> Extent() const;
   void KeepClearOfOthers();
+  /// Brings the tail down to the speaker from wherever the body stands.
+  void ReachSpeaker();
   void SetBgSize(float width, float height);
   void SetTextPos(float x, float y) { _textObject->SetLocalPosition(Vec2(x, y)); }
   void _showText();
@@ -44,9 +45,13 @@ struct showChat : Component {
   Routine _IE_showText();
   Routine _IE_autoClose();
 
-  Link _chatBubble, _textObject, _textBg;
-  /// Where the bubble's body stands when no other bubble is in its way.
-  Vec2 rest_{0};
+  Link _chatBubble, _textObject, _textBg, tail_;
+  /// Where the bubble's body stands when no other bubble is in its way, and where its tail then points, in
+  /// the bubble's own space.
+  Vec2 rest_{0}, rest_tip_{0};
+  Vec2 tail_scale_{1};
+  /// How wide the words may go, as the template has it.
+  float text_width_ = 0;
 };
 
 }  // namespace interface

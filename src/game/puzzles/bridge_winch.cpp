@@ -72,6 +72,16 @@ struct s51_machineRotate : Component {
   }
 };
 
+/// The needle on the winch's little dial out in the scene, which shows what the close-up's dial shows. That
+/// dial is drawn mirrored, so its angle is turned the other way here.
+struct s51_dialNeedle : Component {
+  void OnActivate() override { OnFrame(); }
+  void OnFrame() override {
+    if (!GameManager::_instance()) return;
+    Self().SetLocalAngle(-Signed(static_cast<float>(Game()._save_scene[kDialAngle])));
+  }
+};
+
 /// Swings the bridge after the dial. Its layers are plans that lie flat under flattened parents, so that
 /// turning them looks like a swing seen from the side.
 struct swingBridge : Component {
@@ -99,7 +109,7 @@ struct swingBridge : Component {
   float angle_ = 0;
 };
 
-COMPONENTS(s51_machineButton, s51_machineHandle, s51_machineRotate, swingBridge)
+COMPONENTS(s51_machineButton, s51_machineHandle, s51_machineRotate, s51_dialNeedle, swingBridge)
 
 }  // namespace
 }  // namespace puzzles

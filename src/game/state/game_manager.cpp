@@ -51,6 +51,10 @@ void GameManager::ShowPopup(const std::string& text) {
   _UI_popupMessage->Show();
 }
 
+void GameManager::PutAwayAchievementPopup() {
+  if (_UI_achievementPopup) _UI_achievementPopup->Hide();
+}
+
 void GameManager::_loadCSV() {
   _array_chat = TextTable::Load(kChatTable, _language);
   _array_UI = TextTable::Load(kUiTable, _language);

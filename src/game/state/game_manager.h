@@ -107,6 +107,11 @@ struct GameManager : Component, WorldState {
   void ShowMenu(bool show) { _UI_menu->SetShown(show); }
   /// Shows the pop-up message anew with this text.
   void ShowPopup(const std::string& text);
+  /// An achievement's pop-up comes down over the top of the screen, where the first answers and the banners
+  /// of the menu and its panels lie. Each of them puts it away on opening, and the next one waits for them to
+  /// close.
+  bool AchievementPopupWaits() const { return _optionOpen || _menuOpen || _achievementOpen; }
+  void PutAwayAchievementPopup();
 
   // Slots: "0" is the automatic one, "1" to "8" are the player's.
 

@@ -1,3 +1,7 @@
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -85,6 +89,26 @@ TEST(Sprites, ThoseOfASceneThatIsLeftAreFreed) {
   Snapshot();
   EXPECT_TRUE(flag.expired());
   EXPECT_FALSE(disc.expired());
+}
+
+TEST(Pictures, TheirMemoryGoesBackToTheSystemOnceFreedInARunThatDraws) {
+  Stage stage;
+  DrawFrame();
+  constexpr size_t kMiB = 1024 * 1024;
+  const auto allocate = [](size_t size) {
+    void* const block = std::malloc(size);
+    std::memset(block, 1, size);
+    asm volatile("" : : "g"(block) : "memory");
+    return block;
+  };
+  // Freeing a picture of the full screen, as at each scene change, must not teach the C library to keep
+  // smaller pictures in the arenas of the threads that decode them, where their pages would stay after them.
+  std::free(allocate(16 * kMiB));
+  const size_t apart = mallinfo2().hblkhd;
+  void* const picture = allocate(2 * kMiB);
+  EXPECT_GE(mallinfo2().hblkhd, apart + 2 * kMiB);
+  std::free(picture);
+  EXPECT_EQ(mallinfo2().hblkhd, apart);
 }
 
 TEST(Pictures, SurviveAFileAndReportABrokenOne) {

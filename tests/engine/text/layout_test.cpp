@@ -72,6 +72,63 @@ TEST_F(Text, ShrinksToFitAButtonRatherThanCutAWord) {
   EXPECT_EQ(TextLayout("Spieleinstellungen", button).Lines().size(), 1u);
 }
 
+TEST_F(Text, LeavesNoCharacterOrShortWordAloneOnTheLastLine) {
+  // As a speech bubble sets them; each of these would leave its last character and the stop after it alone,
+  // or, in a script that spaces its words, one short word.
+  const auto bubble = [](Font font) {
+    return TextStyle{.font = font, .size = 25, .box = {360, 0}, .balance = true};
+  };
+  const auto characters = [](std::string_view line) {
+    return std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80 && byte != ' '; });
+  };
+  struct Case {
+    Font font;
+    std::string text;
+    size_t lines;
+    std::string last = {};
+  };
+  const Case cases[] = {
+      {Font::kSimplifiedChinese, "灯塔的灯已经熄灭了很久妈妈的船。", 2},
+      {Font::kSimplifiedChinese, "小狗把书叼了回来放在男孩的脚边摇着尾巴等他回家吃饭了很久。", 3},
+      {Font::kTraditionalChinese, "燈塔的燈已經熄滅了很久媽媽的船！", 2},
+      {Font::kJapanese, "灯台の明かりはずっと消えたまま。", 2},
+      {Font::kJapanese, "ぼくのいぬはとてもかしこいからきっと見つけてくれるよね、ね。", 3},
+      {Font::kKorean, "등대 불이 꺼진 지 오래됐어. 엄마 배가 오늘 밤 와. 꼭 와 줘 봐 응 좀 봐.", 3},
+      {Font::kAndika,
+       "The lamp has gone out, and the steps are far too dark to go down there. I need a light now.", 4,
+       "light now."},
+      {Font::kAndika, "Собака нашла ракушку на песке. Она очень умная собака, правда же, она такая.", 4,
+       "же, она такая."},
+  };
+  for (const auto& [font, text, count, last] : cases) {
+    const TextLayout layout(text, bubble(font));
+    const std::vector<std::string> lines = Shown(layout);
+    SCOPED_TRACE(testing::PrintToString(lines));
+    EXPECT_EQ(lines.size(), count) << "no line more than the box needs";
+    EXPECT_GE(characters(lines.back()), 3);
+    if (!last.empty()) {
+      EXPECT_EQ(lines.back(), last);
+    }
+    for (const std::string& line : lines) {
+      for (const char* mark : {"。", "，", "、", "！", "."}) EXPECT_FALSE(line.starts_with(mark)) << mark;
+    }
+    EXPECT_LE(layout.Extent().x, 361);
+  }
+  EXPECT_THAT(
+      Shown(TextLayout(cases[0].text, {.font = Font::kSimplifiedChinese, .size = 25, .box = {360, 0}})),
+      ElementsAre("灯塔的灯已经熄灭了很久妈妈的", "船。"))
+      << "unless asked, lines are as full as they go";
+  // A line that the text itself begins is left as it is written, and so is a long word alone.
+  EXPECT_THAT(Shown(TextLayout("灯塔熄灭了。\n好。", bubble(Font::kSimplifiedChinese))),
+              ElementsAre("灯塔熄灭了。", "好。"));
+  EXPECT_THAT(
+      Shown(TextLayout("The lamp has gone out, and the steps are far too dark to go down there again, "
+                       "unfortunately.",
+                       bubble(Font::kAndika))),
+      ElementsAre("The lamp has gone out, and ", "the steps are far too dark to ", "go down there again, ",
+                  "unfortunately."));
+}
+
 TEST_F(Text, FindsLinksAndCaretsOnAlignedLines) {
   const std::string text = "A rather long first line\nsee <link=terms>this</link>";
   const TextLayout layout(text, {.rich = true, .align = Align::kRight});

@@ -106,12 +106,24 @@ TEST_P(Menu, AchievementsShowTheMedalsWon) {
   player.Give("net", 1);
   player.Answer(2);
   player.WaitUntilFree();
+  // The second is reached, and its pop-up is still showing when the menu and the panel are opened.
+  Game()._save_scene[state::kAchievements[1].reached] = 1;
+  player.WaitFor(
+      "the pop-up", [&] { return player.Sees("Canvas/achievementPopup"); }, 2);
   player.OpenMenu();
   player.Press("Canvas/menu/button/achievement");
   player.WaitFor(
       "the achievements", [&] { return player.Sees("Canvas/achievement"); }, 2);
-  EXPECT_EQ(medals(), "10000000") << "freeing the dog is the first";
+  EXPECT_EQ(medals(), "11000000") << "freeing the dog is the first";
+  EXPECT_FALSE(player.Sees("Canvas/achievementPopup")) << "it gives way to the panel";
+  // Nor does one reached meanwhile come down over them.
+  Game()._save_scene[state::kAchievements[2].reached] = 1;
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Canvas/achievementPopup"));
   player.Close("Canvas/achievement");
+  player.Close("Canvas/menu");
+  player.WaitFor(
+      "the next pop-up, back in the game", [&] { return player.Sees("Canvas/achievementPopup"); }, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Menu, testing::Values(kMouseWay, kTouchWay, kPadWay), NameOfWay);

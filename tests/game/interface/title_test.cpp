@@ -108,5 +108,46 @@ TEST_P(TitleOnDesktop, QuitWindowCancelsAndQuits) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, TitleOnDesktop, testing::Values(kMouseWay, kPadWay), NameOfWay);
 
+constexpr std::string_view kHighlight = "scene/title/choose";
+
+/// Where the title's highlight stands: on which of its buttons, or on none.
+std::string Highlighted(Player& player) {
+  if (!player.Sees(kHighlight)) return "";
+  for (const char* button : {"new", "continue", "setting", "quit"}) {
+    const auto at = player.Thing(fmt::format("scene/title/buttons/{}", button)).Position();
+    if (player.Sees(fmt::format("scene/title/buttons/{}", button)) &&
+        glm::distance(at, player.Thing(kHighlight).Position()) < 0.01f)
+      return button;
+  }
+  return "elsewhere";
+}
+
+TEST(TitleWithAPad, ShowsTheChoiceBeforeAnyPushWhereThePadIsInHand) {
+  {
+    SCOPED_TRACE("a console, which has nothing but pads");
+    Player player{MakePad(), 5,
+                  [](engine::Environment& machine) { machine.platform = engine::Platform::kSwitch; }};
+    player.Launch();
+    player.Wait(0.3f);
+    EXPECT_EQ(Highlighted(player), "new");
+  }
+  SCOPED_TRACE("a desktop");
+  Player player{MakePad(), 5};
+  player.Launch();
+  player.Wait(0.3f);
+  EXPECT_EQ(Highlighted(player), "") << "the mouse may be in hand";
+  player.NudgeStick({0, -1});
+  EXPECT_EQ(Highlighted(player), "new") << "the first push shows where the choice is";
+  player.Wait(0.3f);
+  player.NudgeStick({0, -1});
+  EXPECT_EQ(Highlighted(player), "setting");
+
+  player.NewGame();
+  player.SkipOpening();
+  player.LeaveToTitle();
+  player.Wait(0.3f);
+  EXPECT_EQ(Highlighted(player), "new") << "back from a game played with the pad";
+}
+
 }  // namespace
 }  // namespace walkthrough

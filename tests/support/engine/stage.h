@@ -49,4 +49,11 @@ class Stage {
   std::optional<engine::Application> application_;
 };
 
+/// How many of an object's children are shown.
+inline int ShownChildren(const engine::Object& parent) {
+  int shown = 0;
+  for (const engine::Object& child : parent.Children()) shown += child.IsShown();
+  return shown;
+}
+
 }  // namespace testing_support

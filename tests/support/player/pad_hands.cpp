@@ -10,6 +10,7 @@
 #include "game/state/game_manager.h"
 #include "support/engine/gestures.h"
 #include "support/player/hands.h"
+#include "support/player/pad_sight.h"
 #include "support/player/sight.h"
 
 namespace walkthrough {
@@ -178,43 +179,6 @@ class Pad : public Hands {
   void SwitchTo(Object&) override { Tap(kLeftBumper); }
 
  private:
-  /// An action game's arrow buttons stand for the stick, with a pad in hand, whichever way they are turned;
-  /// so do the arrow keys of a machine in a close-up, and a timed prompt that shows a way of the stick.
-  static std::optional<std::pair<PadAxis, float>> StickFor(const Object& thing) {
-    const std::string picture = PictureOf(thing);
-    if (picture == "controls#left" || picture == "controls#right") {
-      const float turn = thing.LocalAngle() * 3.14159265f / 180;
-      const float along = picture == "controls#left" ? -1.f : 1.f;
-      const Vec2 way(along * std::cos(turn), along * std::sin(turn));
-      if (std::abs(way.x) >= std::abs(way.y)) return std::pair{PadAxis::kLeftX, way.x > 0 ? 1.f : -1.f};
-      return std::pair{PadAxis::kLeftY, way.y > 0 ? 1.f : -1.f};
-    }
-    const std::string& name = thing.Name();
-    if (name == "left") return std::pair{PadAxis::kLeftX, -1.f};
-    if (name == "right") return std::pair{PadAxis::kLeftX, 1.f};
-    if (name == "up") return std::pair{PadAxis::kLeftY, 1.f};
-    if (name == "down") return std::pair{PadAxis::kLeftY, -1.f};
-    return PromptedStick(thing);
-  }
-  static std::optional<std::pair<PadAxis, float>> PromptedStick(const Object& thing) {
-    std::optional<std::pair<PadAxis, float>> stick;
-    const_cast<Object&>(thing).Walk([&](Object& part) {
-      if (!part.IsActive()) return;
-      const std::string picture = PictureOf(part);
-      if (picture == "UI/clickButton#rockerLeft") stick = std::pair{PadAxis::kLeftX, -1.f};
-      if (picture == "UI/clickButton#rockerRight") stick = std::pair{PadAxis::kLeftX, 1.f};
-      if (picture == "UI/clickButton#rockerUp") stick = std::pair{PadAxis::kLeftY, 1.f};
-      if (picture == "UI/clickButton#rockerDown") stick = std::pair{PadAxis::kLeftY, -1.f};
-    });
-    return stick;
-  }
-  /// A close-up that offers a row of things to choose from with an arrow over the one that the stick points
-  /// at, such as the Marvellos' cups, has the arrow beside the row.
-  static Object* PointingArrow(const Object& thing) {
-    if (NearestHighlight(thing) || !thing.TryParent() || !thing.Parent().TryParent()) return nullptr;
-    Object* arrow = thing.Parent().Parent().TryChild("arrow");
-    return arrow && arrow->IsActive() ? arrow : nullptr;
-  }
   /// Pushes the stick across until the arrow stands over the thing, and presses A.
   void PointAt(const Object& arrow, Object& thing) {
     for (int push = 0; push < kMostPushes; ++push) {
@@ -225,13 +189,6 @@ class Pad : public Hands {
     Lost(fmt::format("the stick never brings the arrow over \"{}\"", thing.Name()));
   }
 
-  /// And their buttons that fire or go for A.
-  static bool IsGameButton(const Object& thing) {
-    const std::string picture = PictureOf(thing);
-    return picture == "controls#shot" || picture == "controls#jump" || thing.Name() == "ok" ||
-           thing.Name() == "shot";
-  }
-
   /// The arrows of a lock show on the dial that is chosen; the stick goes across until this one shows.
   void BringUp(const Object& arrow) {
     // Only a dial's arrows are held that way; a game's buttons give way to the pad's glyphs instead.
@@ -239,18 +196,6 @@ class Pad : public Hands {
     const Object* dial = holder && holder->Name().starts_with("arrow") ? holder->TryParent() : nullptr;
     for (int push = 0; dial && push < kMostPushes && !arrow.IsActive() && dial->IsActive(); ++push)
       Push(PadAxis::kLeftX, 1);
-  }
-
-  /// A shown thing drawn with a picture whose name ends so, in the close-up that holds the thing, if any.
-  static const Object* PictureAbove(const Object& thing, std::string_view ending) {
-    const Object* found = nullptr;
-    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !found;
-         level = level->TryParent()) {
-      level->Walk([&](Object& candidate) {
-        if (!found && candidate.IsShown() && PictureOf(candidate).ends_with(ending)) found = &candidate;
-      });
-    }
-    return found;
   }
 
   /// A screen with a pointer of its own, which the stick moves: it is held one way, then the other, until
@@ -269,36 +214,6 @@ class Pad : public Hands {
     }
     if (glm::distance(Vec2(thing.Position()), Vec2(cursor.Position())) > 2 * kNear)
       Lost(fmt::format("the pad cannot bring the pointer to \"{}\"", thing.Name()));
-  }
-
-  /// A close-up whose parts are chosen by a marker drawn over the chosen one, rather than by a highlight
-  /// around it: the marker, if the thing's close-up has one.
-  static const Object* MarkerOver(const Object& thing) {
-    if (NearestHighlight(thing)) return nullptr;
-    const Object* marker = nullptr;
-    for (Object* level = const_cast<Object&>(thing).TryParent(); level && !marker;
-         level = level->TryParent()) {
-      level->Walk([&](Object& candidate) {
-        if (!marker && candidate.IsActive() && PictureOf(candidate).ends_with("#marker")) marker = &candidate;
-      });
-    }
-    return marker;
-  }
-
-  /// Whether the marker is over the thing: of it and the things beside it, the thing is nearest.
-  static bool IsMarked(const Object& thing, const Object& marker) {
-    const Vec2 at = ScreenPointOf(marker);
-    const float distance = glm::distance(ScreenPointOf(thing), at);
-    for (const Object& other : thing.Parent().Children()) {
-      if (glm::distance(ScreenPointOf(other), at) < distance) return false;
-    }
-    return true;
-  }
-
-  /// The bag and the save slots confirm their choice on A, without a highlight of their own.
-  static bool IsPanelConfirm(const Object& thing) {
-    const std::string& panel = thing.Parent().Name();
-    return thing.Name() == "confirm" && (panel == "bag" || panel == "save");
   }
 
   void Tap(int button) {

@@ -145,6 +145,8 @@ class Player {
 
  private:
   bool IsFree();
+  /// Waits until the thing is drawn on an uncovered screen, and the moment it takes a person to see it.
+  Object& ReachFor(std::string_view path);
   void OpenSlots(std::string_view entry, int slot);
   void WaitForTitle();
 

@@ -1,0 +1,69 @@
+#pragma once
+
+// Barnacle Maze, the game on the keeper's television: past the zombies and a rock to the chest, on nine
+// bullets.
+
+#include "game/arcade/maze_zombie.h"
+
+namespace arcade {
+
+inline constexpr int kMazeBullets = 9;
+inline constexpr int kMazeRockHits = 4;
+
+struct s88_gameManager : Puzzle {
+  /// The start panel.
+  Link _start;
+  /// A body, whose first child has the animator.
+  Link _player;
+  /// The pool of bullets, and where they appear.
+  Link _playerBullet, _playerfirePosition;
+  float _playerSpeed = 2;
+  Link _winShowObject;
+  /// Each child holds a zombie and its path.
+  Link _monster;
+  Link _camera;
+  Link _UI_dead, _UI_bullet;
+  Link _showBlack, _hideBlack;
+  Link _sound_shot1, _sound_die, _sound_win;
+  /// The pool of hit effects.
+  Link _effect_hit;
+  Link _map_rock;
+  FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera,
+         _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit,
+         _map_rock)
+
+  bool _gameStart = false, _playerCanMove = false, _canShot = false;
+  Way _playerFaceTo = Way::kUp;
+  bool _playerWalk = false, _walkButtonDown = false;
+  int _bulletNum = kMazeBullets;
+  int _rockHP = kMazeRockHits;
+
+  void OnOpen() override { _v_start1(); }
+  void OnFrame() override;
+  void OnPad() override;
+
+  void Steer(Way way);
+  /// Starts a game, or shoots in one.
+  void Confirm();
+  void Close() { Start(&s88_gameManager::_IE_close); }
+  void HitRock();
+  void HitZombie(s88_zombie& zombie) const;
+
+  Routine _IE_playerDead();
+  Routine _IE_win();
+
+ private:
+  void _v_start1();
+  void _v_start2() { _canClick = true; }
+  Routine _IE_gameStart();
+  Routine _IE_update();
+  Routine _IE_playerShot();
+  Routine _IE_close();
+  Routine EndWith(const Object& sound, const char* pose);
+  void Freeze() { _canClick = _canShot = _playerCanMove = false; }
+  void StandStill() const;
+  void SetBullets(int count);
+  void ShowRock() const;
+};
+
+}  // namespace arcade

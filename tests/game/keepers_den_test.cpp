@@ -1,0 +1,170 @@
+// The keeper's den of the Lighthouse: the maze game on his television, played with the keyboard, the keys
+// of a phone's screen and a pad.
+
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/ui/picking.h"
+#include "game/arcade/maze_zombie.h"
+#include "lighthouse.h"
+#include "support/engine/gestures.h"
+
+namespace {
+
+using namespace engine;
+using namespace state;
+using testing_support::Lighthouse;
+
+struct Maze : Lighthouse {
+  using Lighthouse::Lighthouse;
+
+  void Open() {
+    Arrive("88");
+    Use("television");
+    ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+    stage.Run(1.2f);
+    TapKey(key::kSpace, 2.3f);
+    ASSERT_FALSE(stage["scene/game/camera/start"].IsActive()) << "Space starts the game";
+  }
+
+  Object& Diver() { return stage["scene/game/world/diver"]; }
+  Vec2 At() { return Vec2(Diver().LocalPosition()); }
+  arcade::s88_zombie& Boot(const std::string& name) {
+    return stage["scene/game/world/boots/" + name + "/boot"].Get<arcade::s88_zombie>();
+  }
+  int PearlsShown() { return testing_support::ShownChildren(stage["scene/game/camera/pearls"]); }
+  void Shoot() { TapKey(key::kSpace, 0.75f); }
+};
+
+TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
+  Open();
+  Snap("maze");
+  EXPECT_EQ(PearlsShown(), 9);
+  // Up out of the entrance, then right to the long corridor, where the first boot comes down to meet him.
+  ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > -0.3f; }));
+  ASSERT_TRUE(HoldKeyUntil('d', [&] { return At().x > 4.4f; }));
+  stage.Run(0.5f);
+  TapKey('w');
+  while (Boot("column").IsAlive() && PearlsShown() > 3) Shoot();
+  ASSERT_FALSE(Boot("column").IsAlive()) << "three pearls stop a boot";
+  EXPECT_EQ(PearlsShown(), 6);
+
+  ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > 7; }));
+  HoldKeyUntil(
+      'a', [&] { return At().x < -0.35f; }, 3);
+  HoldKeyUntil(
+      's', [&] { return At().y < 4.3f; }, 3);
+  HoldKeyUntil(
+      'a', [&] { return At().x < -0.35f; }, 1);
+  ASSERT_GT(At().x, -0.6f) << "the rock is in the way";
+  Snap("maze rock");
+  for (int shot = 0; shot < 4; ++shot) Shoot();
+  EXPECT_EQ(stage["scene/game/world/s88_rock"].Get<Animator>().State(), "4");
+  EXPECT_EQ(PearlsShown(), 2);
+
+  // Past the rock while the guard is at the far end of his beat, and on to the chest.
+  ASSERT_TRUE(stage.RunUntil([&] { return Boot("guard").Self().LocalPosition().y > 6.5f; }, 15));
+  HoldKeyUntil(
+      'a', [&] { return !stage["scene/game/world/chest"].IsActive(); }, 5);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[118] == kInBag; }, 8));
+  EXPECT_EQ(Game()._save_scene[265], 1);
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+
+  Use("television");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game"].IsActive(); }, 5));
+  EXPECT_TRUE(stage["scene/game/world/chest"].IsActive()) << "another game can be won too";
+  stage.Run(1.2f);
+  TapKey(key::kEscape, 0.5f);
+
+  Use("to89");
+  EXPECT_TRUE(IsFreeIn("89"));
+}
+
+TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
+  Open();
+  Shoot();
+  Shoot();
+  EXPECT_EQ(PearlsShown(), 7);
+  // Straight up into the hall, where a boot walks to and fro, and wait there.
+  HoldKeyUntil(
+      'w', [&] { return At().y > 2; }, 4);
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/dead"].IsActive(); }, 20));
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+  EXPECT_NEAR(At().y, -1.45f, 0.01f) << "back at the entrance";
+  EXPECT_EQ(Game()._save_scene[265], 0);
+  stage.Run(1.2f);
+  TapKey(key::kSpace, 2.3f);
+  EXPECT_EQ(PearlsShown(), 9);
+
+  TapKey(key::kEscape, 0.5f);
+  EXPECT_FALSE(stage["scene/game"].IsActive()) << "Escape leaves the game";
+  EXPECT_TRUE(IsFreeIn("88"));
+  Use("to89");
+  stage.Run(3);
+  EXPECT_EQ(SceneName(), "88") << "not without the password";
+  Use("to79");
+  EXPECT_TRUE(IsFreeIn("79")) << "the way back is always open";
+}
+
+struct MazeOnAPhone : Maze {
+  MazeOnAPhone() : Maze([](Environment& environment) { environment.platform = Platform::kAndroid; }) {}
+};
+
+TEST_F(MazeOnAPhone, IsPlayedWithTheKeysOnTheScreen) {
+  Arrive("88");
+  Use("television");
+  Object& keys = stage["scene/game/camera/touchKeys/keys"];
+  ASSERT_TRUE(stage.RunUntil([&] { return keys.IsActive(); }, 5)) << "a phone shows its keys";
+  EXPECT_TRUE(stage["scene/game/camera/start/words/help/touch"].IsActive());
+  EXPECT_FALSE(stage["scene/game/camera/start/words/help/keys"].IsActive());
+  stage.Run(1.2f);
+  Click("scene/game/camera/touchKeys/keys/ok", 2.3f);
+  ASSERT_FALSE(stage["scene/game/camera/start"].IsActive());
+
+  // The figure walks while the key is held, and stops when it is let go.
+  Input& input = Shared<Input>();
+  input.Inject(event::Touch{0, PressPointOf(keys.Child("up")).value(), true});
+  stage.Run(0.4f);
+  input.Inject(event::Touch{0, PressPointOf(keys.Child("up")).value(), false});
+  stage.Run(0.1f);
+  const float reached = At().y;
+  EXPECT_GT(reached, -1.2f);
+  stage.Run(0.5f);
+  EXPECT_NEAR(At().y, reached, 0.05f);
+
+  Click("scene/game/camera/close");
+  EXPECT_FALSE(stage["scene/game"].IsActive());
+  EXPECT_TRUE(IsFreeIn("88"));
+}
+
+TEST_F(Maze, IsPlayedWithThePadToo) {
+  Arrive("88");
+  Use("television");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
+  stage.Run(1.2f);
+  const auto pad = [&](int button) {
+    Shared<Input>().Inject(event::PadButton{button, true});
+    stage.Frames(2);
+    Shared<Input>().Inject(event::PadButton{button, false});
+    stage.Run(0.2f);
+  };
+  testing_support::Perform(stage, {event::PadAdded{}});
+  pad(0);
+  stage.Run(2.3f);
+  ASSERT_EQ(Game()._controlType, kPad);
+  ASSERT_FALSE(stage["scene/game/camera/start"].IsActive()) << "A starts the game";
+  EXPECT_FALSE(stage["scene/game/camera/touchKeys/keys"].IsActive());
+
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, 1});
+  stage.Run(0.4f);
+  Shared<Input>().Inject(event::PadMove{PadAxis::kLeftY, 0});
+  stage.Run(0.1f);
+  EXPECT_GT(At().y, -1.2f) << "the stick walks him";
+  pad(0);
+  EXPECT_EQ(PearlsShown(), 8) << "A shoots";
+  pad(1);
+  stage.Run(0.3f);
+  EXPECT_FALSE(stage["scene/game"].IsActive()) << "B leaves";
+}
+
+}  // namespace
