@@ -18,6 +18,7 @@ using testing_support::Lighthouse;
 // --- lines said while a close-up stays open -------------------------------------------------------------
 
 TEST_F(Lighthouse, WhatIsSaidWhileACloseUpStaysOpenReadsOverIt) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): every row gives every field.
   struct Case {
     const char* scene;
     std::initializer_list<std::pair<int, int>> items, cells;

@@ -10,8 +10,6 @@
 namespace walkthrough {
 namespace {
 
-using state::Game;
-
 /// Goes from the hall through a room's door.
 void EnterFromTheHall(Player& player, const std::string& room) {
   player.Use("to" + room);

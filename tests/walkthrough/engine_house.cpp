@@ -10,8 +10,6 @@
 namespace walkthrough {
 namespace {
 
-using state::Game;
-
 /// The words in a speech bubble, as they are laid out.
 std::string BubbleText(Object& bubble) {
   std::string text;

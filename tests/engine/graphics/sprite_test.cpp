@@ -94,7 +94,7 @@ TEST(Sprites, ThoseOfASceneThatIsLeftAreFreed) {
 TEST(Pictures, TheirMemoryGoesBackToTheSystemOnceFreedInARunThatDraws) {
   Stage stage;
   DrawFrame();
-  constexpr size_t kMiB = 1024 * 1024;
+  constexpr size_t kMiB = size_t{1024} * 1024;
   const auto allocate = [](size_t size) {
     void* const block = std::malloc(size);
     std::memset(block, 1, size);
