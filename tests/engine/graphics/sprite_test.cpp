@@ -92,6 +92,9 @@ TEST(Sprites, ThoseOfASceneThatIsLeftAreFreed) {
 }
 
 TEST(Pictures, TheirMemoryGoesBackToTheSystemOnceFreedInARunThatDraws) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer keeps blocks of its own, which the C library's counts do not see";
+#endif
   Stage stage;
   DrawFrame();
   constexpr size_t kMiB = size_t{1024} * 1024;
