@@ -30,7 +30,7 @@ int Setting(const char* name, int fallback) {
   return text ? std::stoi(text) : fallback;
 }
 
-/// The play scenes that the world lists and that exist: those that a character can arrive in.
+/// The play scenes that the world lists and that exist: those with cells of their own to take.
 std::vector<std::string> PlayScenes() {
   const std::string folder = PIER_SOURCE_DIR "/assets/";
   std::ifstream file(folder + "world.yaml");
@@ -40,7 +40,7 @@ std::vector<std::string> PlayScenes() {
   std::vector<std::string> names;
   for (const Node& scene : world["scenes"].List()) {
     const std::string& name = scene["name"].Text();
-    if (scene.Find("arrivals") &&
+    if (scene.Find("free") &&
         std::filesystem::exists(std::filesystem::path(folder) / "scenes" / (name + ".yaml")))
       names.push_back(name);
   }

@@ -17,7 +17,7 @@ void UI_save::Open(int mode) {
   if (heading) ShowOnlyChild(*heading, _mode);
 }
 
-void UI_save::OnCreate() {
+void UI_save::FindParts() {
   _8icon = Self().Child("icon");
   _confirm = Self().Child("confirm");
 }

@@ -19,7 +19,7 @@ struct UI_save : Panel {
 
   void Open(int mode);
 
-  void OnCreate() override;
+  void FindParts() override;
   void OnFrame() override;
 
  private:

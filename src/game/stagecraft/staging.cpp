@@ -7,6 +7,7 @@
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/actor.h"
 #include "game/state/condition.h"
+#include "game/state/world_map.h"
 
 // What the scene templates are made of.
 
@@ -96,6 +97,12 @@ struct Outcome : Component {
     std::ranges::for_each(gives, ItemCells::CheckIndex);
     std::ranges::for_each(uses, ItemCells::CheckIndex);
     CheckConditions(sets, "=");
+    for (const int cell : cells) CheckWrite(CellArray::scene, cell);
+    for (const int item : gives) CheckWrite(CellArray::items, item);
+    for (const int item : uses) CheckWrite(CellArray::items, item);
+    for (const std::string& text : sets) {
+      if (const auto change = Condition::Parse(text, "=")) CheckWrite(change->array, change->index);
+    }
   }
 
   void OnActivate() override {
