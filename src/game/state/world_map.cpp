@@ -34,12 +34,13 @@ bool IsReadFromScenes(std::string_view key) {
   return key == "doors" || key == "arrivals" || key == "music" || key == "needs";
 }
 
-void ReadWriters(const Node& also, CellEntry& entry) {
-  if (also.IsText() && also.text == "any") {
-    entry.anyone = true;
-    return;
-  }
-  for (const Node& scene : also.List()) entry.writers.push_back(scene.Text());
+/// A map's key as a value of its own, at its line.
+Node KeyOf(const Node& entry) {
+  return {.kind = Node::Kind::kText, .line = entry.line, .file = entry.file, .text = entry.key};
+}
+
+void OnlyKeys(const Node& value, std::initializer_list<std::string_view> keys, std::string_view what) {
+  if (std::ranges::find(keys, value.key) == keys.end()) value.Fail("{} has no \"{}\"", what, value.key);
 }
 
 }  // namespace
@@ -64,79 +65,14 @@ int WorldMap::Named(CellArray array, std::string_view code) const {
 }
 
 void WorldMap::Read(const Node& world, Reader& reader) {
-  std::map<std::string, std::pair<int, int>, std::less<>> free;
-  std::set<std::string, std::less<>> scenes;
-  for (const Node& scene : world["scenes"].List()) {
-    reader.Try(scene, [&] {
-      const std::string& name = scene["name"].Text();
-      scenes.insert(name);
-      if (const Node* range = scene.Find("free")) {
-        free[name] = {range->List().at(0).Int(), range->List().at(1).Int()};
-      }
-      for (const Node& value : scene.Map()) {
-        reader.Try(value, [&] {
-          if (IsReadFromScenes(value.key))
-            value.Fail("the map does not keep a scene's \"{}\": they are read from its file", value.key);
-          if (value.key != "name" && value.key != "place" && value.key != "free")
-            value.Fail("a scene of the map has no \"{}\"", value.key);
-        });
-      }
-      if (!Shared<Assets>().Has(fmt::format("scenes/{}.yaml", name)))
-        scene["name"].Fail("there is no scene \"{}\"", name);
-    });
-  }
-
-  const auto name_it = [&](const Node& code, CellArray array, int index) {
-    if (!named_.try_emplace({array, code.Text()}, index, &code).second)
-      code.Fail("the map gives the name \"{}\" twice", code.text);
-  };
-  const auto known_scene = [&](const Node& node) {
-    if (!scenes.contains(node.Text())) node.Fail("the map has no scene \"{}\"", node.text);
-    return node.text;
-  };
-
+  ReadScenes(world["scenes"], reader);
   for (const Node& group : world["cells"].Map()) {
     reader.Try(group, [&] {
-      const Node owner{.kind = Node::Kind::kText, .line = group.line, .file = group.file, .text = group.key};
-      known_scene(owner);
-      for (const Node& cell : group.Map()) {
-        reader.Try(cell, [&] {
-          const Node number{
-              .kind = Node::Kind::kText, .line = cell.line, .file = cell.file, .text = cell.key};
-          const int index = number.Int();
-          CheckCell(CellArray::scene, index);
-          const auto [entry, added] = scene_cells_.try_emplace(index, CellEntry{.written = &cell});
-          if (!added)
-            cell.Fail("cell {} is also under scene \"{}\", at line {}", index, entry->second.writers[0],
-                      entry->second.written->line);
-          entry->second.writers.push_back(group.key);
-          for (const auto& [other, range] : free) {
-            if (other != group.key && index >= range.first && index <= range.second)
-              cell.Fail("cell {} is one of scene \"{}\"'s free cells", index, other);
-          }
-          if (!cell.IsMap()) return;
-          if (const Node* also = cell.Find("also")) ReadWriters(*also, entry->second);
-          if (const Node* code = cell.Find("code")) name_it(*code, CellArray::scene, index);
-        });
-      }
+      KnownScene(KeyOf(group));
+      for (const Node& cell : group.Map()) reader.Try(cell, [&] { ReadCell(cell, group.key); });
     });
   }
-
-  for (const Node& item : world["items"].Map()) {
-    reader.Try(item, [&] {
-      const Node number{.kind = Node::Kind::kText, .line = item.line, .file = item.file, .text = item.key};
-      const int index = number.Int();
-      CheckCell(CellArray::items, index);
-      CellEntry& entry = item_cells_[index];
-      entry.written = &item;
-      for (const char* key : {"got", "used"}) {
-        if (const Node* scene = item.Find(key)) entry.writers.push_back(known_scene(*scene));
-      }
-      if (const Node* also = item.Find("also")) ReadWriters(*also, entry);
-      if (const Node* code = item.Find("code")) name_it(*code, CellArray::items, index);
-    });
-  }
-
+  for (const Node& item : world["items"].Map()) reader.Try(item, [&] { ReadItem(item); });
   for (const Node& achievement : world["achievements"].Map()) {
     reader.Try(achievement, [&] {
       const int reached = achievement["cell"].Int(), shown = achievement["shown"].Int();
@@ -148,16 +84,86 @@ void WorldMap::Read(const Node& world, Reader& reader) {
       achievements_.push_back({reached, shown});
     });
   }
-
   for (const Node& carried : world["carried"].Map()) {
     reader.Try(carried, [&] {
-      const Node number{
-          .kind = Node::Kind::kText, .line = carried.line, .file = carried.file, .text = carried.key};
       const int item = carried["item"].Int();
       if (!item_cells_.contains(item)) carried["item"].Fail("there is no item {} in the map", item);
-      gifts_.push_back({number.Int(), item});
+      gifts_.push_back({KeyOf(carried).Int(), item});
     });
   }
+}
+
+void WorldMap::ReadScenes(const Node& scenes, Reader& reader) {
+  for (const Node& scene : scenes.List()) {
+    reader.Try(scene, [&] {
+      const std::string& name = scene["name"].Text();
+      scenes_.insert(name);
+      if (const Node* range = scene.Find("free")) {
+        free_[name] = {range->List().at(0).Int(), range->List().at(1).Int()};
+      }
+      for (const Node& value : scene.Map()) {
+        reader.Try(value, [&] {
+          if (IsReadFromScenes(value.key))
+            value.Fail("the map does not keep a scene's \"{}\": they are read from its file", value.key);
+          OnlyKeys(value, {"name", "place", "free"}, "a scene of the map");
+        });
+      }
+      if (!Shared<Assets>().Has(fmt::format("scenes/{}.yaml", name)))
+        scene["name"].Fail("there is no scene \"{}\"", name);
+    });
+  }
+}
+
+void WorldMap::ReadCell(const Node& cell, const std::string& owner) {
+  const int index = KeyOf(cell).Int();
+  CheckCell(CellArray::scene, index);
+  const auto [entry, added] = scene_cells_.try_emplace(index, CellEntry{.written = &cell});
+  if (!added) {
+    cell.Fail("cell {} is also under scene \"{}\", at line {}", index, entry->second.writers[0],
+              entry->second.written->line);
+  }
+  entry->second.writers.push_back(owner);
+  for (const auto& [other, range] : free_) {
+    if (other != owner && index >= range.first && index <= range.second)
+      cell.Fail("cell {} is one of scene \"{}\"'s free cells", index, other);
+  }
+  if (!cell.IsMap()) return;
+  for (const Node& value : cell.Map()) OnlyKeys(value, {"is", "code", "also"}, "a cell of the map");
+  ReadShared(cell, entry->second, CellArray::scene, index);
+}
+
+void WorldMap::ReadItem(const Node& item) {
+  const int index = KeyOf(item).Int();
+  CheckCell(CellArray::items, index);
+  CellEntry& entry = item_cells_[index];
+  entry.written = &item;
+  for (const Node& value : item.Map()) {
+    OnlyKeys(value, {"name", "got", "used", "note", "code", "also"}, "an item of the map");
+  }
+  for (const char* key : {"got", "used"}) {
+    if (const Node* scene = item.Find(key)) entry.writers.push_back(KnownScene(*scene));
+  }
+  ReadShared(item, entry, CellArray::items, index);
+}
+
+/// The other scenes that may write it, and the name that code knows it by.
+void WorldMap::ReadShared(const Node& written, CellEntry& entry, CellArray array, int index) {
+  if (const Node* also = written.Find("also")) {
+    if (also->IsText() && also->text == "any") {
+      entry.anyone = true;
+    } else {
+      for (const Node& scene : also->List()) entry.writers.push_back(KnownScene(scene));
+    }
+  }
+  if (const Node* code = written.Find("code")) {
+    if (!named_.try_emplace({array, code->Text()}, index, code).second)
+      code->Fail("the map gives the name \"{}\" twice", code->text);
+  }
+}
+
+const std::string& WorldMap::KnownScene(const Node& node) const {
+  if (!scenes_.contains(node.Text())) node.Fail("the map has no scene \"{}\"", node.text);
+  return node.text;
 }
 
 void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene) const {
@@ -170,6 +176,9 @@ void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene) c
   }
   const CellEntry& entry = found->second;
   if (entry.anyone || std::ranges::count(entry.writers, scene) > 0) return;
+  if (entry.writers.empty()) {
+    throw SceneError("{} {} is no scene's (world.yaml:{})", ArrayName(array), index, entry.written->line);
+  }
   throw SceneError("{} {} is scene \"{}\"'s (world.yaml:{}), and the map does not say that \"{}\" shares it",
                    ArrayName(array), index, fmt::join(entry.writers, "\" and \""), entry.written->line,
                    scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -59,8 +60,16 @@ class WorldMap {
 
  private:
   void Read(const engine::Node& world, engine::Reader& reader);
+  void ReadScenes(const engine::Node& scenes, engine::Reader& reader);
+  void ReadCell(const engine::Node& cell, const std::string& owner);
+  void ReadItem(const engine::Node& item);
+  void ReadShared(const engine::Node& written, CellEntry& entry, CellArray array, int index);
+  const std::string& KnownScene(const engine::Node& node) const;
 
   std::vector<engine::Fault> faults_;
+  std::set<std::string, std::less<>> scenes_;
+  /// The first and last of each scene's free cells.
+  std::map<std::string, std::pair<int, int>, std::less<>> free_;
   /// By the array and the name.
   std::map<std::pair<CellArray, std::string>, std::pair<int, const engine::Node*>> named_;
   std::map<int, CellEntry> scene_cells_, item_cells_;

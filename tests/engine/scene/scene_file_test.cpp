@@ -50,7 +50,7 @@ TEST(SceneFiles, EveryMistakeIsReportedWithItsLine) {
       {"- {place: [1, 2]}", "an object has no \"place\""},
       {"- {name: $who}", "no parameter $who"},
       {"- {use: missing}", "no template \"missing\""},
-      {"- {define: t, params: {a: required}, children: [{use: t}]}\n- {use: t, a: 1}", "needs \"a\""},
+      {"- {define: t, params: {a: required}, name: $a, children: [{use: t}]}\n- {use: t, a: 1}", "needs \"a\""},
       {"- {define: t, children: [{use: t}, {use: t}]}\n- {use: t}", "uses itself"},
       {"- {each: {a: 0..2, b: [1]}}", "differ in length"},
       {"- {name: a, name: b}", "given twice"},
