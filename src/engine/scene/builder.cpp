@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kDeepestTemplate = 60;
 
+/// The scene that is being built.
+std::string& Building() {
+  static std::string name;
+  return name;
+}
+
 bool IsCondition(std::string_view key) { return key == "if" || key == "unless"; }
 
 bool IsShorthand(const Node& entry, std::string_view key) {
@@ -166,13 +172,6 @@ std::unique_ptr<Object> Built::Take() && {
   for (const Fault& fault : faults) log::Error("{}", fault.ToString());
   return std::move(root);
 }
-
-namespace {
-std::string& Building() {
-  static std::string name;
-  return name;
-}
-}  // namespace
 
 const std::string& SceneBeingBuilt() { return Building(); }
 

@@ -24,9 +24,14 @@ void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking) {
   animated.Get<Animator>().Play(side + (walking ? "Walk" : "Stand"));
 }
 
+void s88_zombie::FindParts() {
+  _path = Self().Parent().Child(1);
+  sound_hit_ = Self().Child("sound_hit");
+  hit_colour_ = Self().Child("hitColor/1");
+}
+
 void s88_zombie::Revive() {
   Halt();
-  _path = Self().Parent().Child(1);
   _HP = kFullHealth;
   _faceTo = Way::kUp;
   Start(&s88_zombie::_IE_path);
@@ -41,11 +46,11 @@ void s88_zombie::Halt(std::string_view pose) {
 void s88_zombie::TakeHit() {
   --_HP;
   if (!Game()._isBanShu) _hitColor();
-  PlaySound(Self().Child("sound_hit"));
+  PlaySound(*sound_hit_);
   if (!IsAlive()) Halt("dead");
 }
 
-void s88_zombie::_hitColor() const { Self().Child("hitColor/1").Show(); }
+void s88_zombie::_hitColor() const { hit_colour_->Show(); }
 
 Routine s88_zombie::_IE_path() {
   co_await Seconds(RandomFloat(1, 3) + kAimSeconds);

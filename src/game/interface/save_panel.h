@@ -26,7 +26,7 @@ struct UI_save : Panel {
   void OnOpen() override;
   void ReadStick();
 
-  Link _8icon, _confirm;
+  Link _8icon, _confirm, choose_;
 };
 
 }  // namespace interface

@@ -19,7 +19,8 @@ class MapCell {
  public:
   MapCell(CellArray array, const char* code, std::source_location place = std::source_location::current());
   /// Its number in the map. A SceneError if the map has no such name.
-  operator int() const;  // NOLINT(google-explicit-constructor): it stands where a number did.
+  /// Implicit, for it stands where a number did.
+  operator int() const;
 
  private:
   CellArray array_;
