@@ -4,7 +4,7 @@
 
 /// A cell that code reads or writes, by a name that `assets/world.yaml` gives one cell with `code`.
 #define MAP_CELL(array, name) \
-  inline const ::state::MapCell name { ::state::CellArray::array, #name }
+  inline const ::state::MapCell name { ::state::CellArray::array, #name, __FILE__, __LINE__ }
 
 /// The cells that code knows, in the order of the map. Their numbers are the map's alone.
 namespace state {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <set>
-#include <source_location>
 
 #include "engine/core/assets.h"
 #include "engine/core/reader.h"
@@ -19,7 +18,8 @@ constexpr std::string_view kMap = "world.yaml";
 /// The names that code declares, and where.
 struct Declaration {
   std::pair<CellArray, std::string> name;
-  std::source_location place;
+  const char* file;
+  int line;
 };
 
 std::vector<Declaration>& Declared() {
@@ -45,8 +45,8 @@ void OnlyKeys(const Node& value, std::initializer_list<std::string_view> keys, s
 
 }  // namespace
 
-MapCell::MapCell(CellArray array, const char* code, std::source_location place) : array_(array), code_(code) {
-  Declared().push_back({{array, code}, place});
+MapCell::MapCell(CellArray array, const char* code, const char* file, int line) : array_(array), code_(code) {
+  Declared().push_back({{array, code}, file, line});
 }
 
 MapCell::operator int() const { return Shared<WorldMap>().Named(array_, code_); }
@@ -186,10 +186,10 @@ void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene) c
 
 void WorldMap::Check(Reader& reader) const {
   std::ranges::copy(faults_, std::back_inserter(reader.faults));
-  for (const auto& [name, place] : Declared()) {
+  for (const auto& [name, file, line] : Declared()) {
     if (!named_.contains(name)) {
       reader.faults.push_back(
-          {place.file_name(), static_cast<int>(place.line()),
+          {file, line,
            fmt::format("the map gives no {} the name \"{}\"", ArrayName(name.first), name.second)});
     }
   }

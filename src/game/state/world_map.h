@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,8 @@ namespace state {
 /// the map's alone; `pier-dev check` holds every name that code declares so against the map.
 class MapCell {
  public:
-  MapCell(CellArray array, const char* code, std::source_location place = std::source_location::current());
+  /// `file` and `line` are where code declares it.
+  MapCell(CellArray array, const char* code, const char* file, int line);
   /// Its number in the map. A SceneError if the map has no such name.
   /// Implicit, for it stands where a number did.
   operator int() const;
