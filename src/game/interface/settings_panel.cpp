@@ -65,6 +65,8 @@ struct UI_setting : Panel {
   void OnClose() override { KeepSettings(); }
 
   void OnFrame() override {
+    // The window system may refuse full screen some time after it was asked for.
+    _showWindowIcon();
     const GameManager& game = Game();
     if (game._UI_language->IsActive()) return;
     if (game.UsesPad() && _CanBeControlled) ReadPad();
