@@ -78,7 +78,8 @@ void Window::Obey(const Screen& screen) {
   if (screen.full_screen != reported_.full_screen) {
     SDL_SetWindowFullscreen(window_.get(), screen.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     size_in_full_screen_.reset();
-    full_screen_asked_at_ = screen.full_screen ? std::optional(SDL_GetTicks64()) : std::nullopt;
+    full_screen_asked_ =
+        screen.full_screen ? std::optional(FullScreenAsked{SDL_GetTicks64(), SizeInPixels()}) : std::nullopt;
   }
   if (screen.size == reported_.size) return;
   const Size size = glm::max(screen.size, kSmallestSize);
@@ -99,11 +100,12 @@ void Window::KeepOnDisplay(Size points) {
   // The frame that a window manager draws around the window takes room of its own.
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right);
-  const Vec2 free(room.w - left - right, room.h - top - bottom);
-  const Size fitted = glm::max(
-      Size(glm::floor(Vec2(points) * std::min({free.x / points.x, free.y / points.y, 1.f}))), kSmallestSize);
+  const Vec2 spare(room.w - left - right, room.h - top - bottom);
+  const Size fitted =
+      glm::max(Size(glm::floor(Vec2(points) * std::min({spare.x / points.x, spare.y / points.y, 1.f}))),
+               kSmallestSize);
   SDL_SetWindowSize(window_.get(), fitted.x, fitted.y);
-  Size at;
+  Size at(0);
   SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
   const Size lowest(room.x + left, room.y + top);
   const Size highest = glm::max(lowest, Size(room.x + room.w - right, room.y + room.h - bottom) - fitted);
@@ -119,15 +121,15 @@ void Window::Report(Screen& screen) {
   }
   // Where there is no window manager, for one, the window keeps its size although SDL takes it as full
   // screen.
-  if (full_screen && full_screen_asked_at_ && drawable_ != screen.display_size &&
-      SDL_GetTicks64() - *full_screen_asked_at_ > kFullScreenGraceMs) {
+  if (full_screen_asked_ && (drawable_ != full_screen_asked_->windowed || drawable_ == screen.display_size))
+    full_screen_asked_.reset();
+  if (full_screen && full_screen_asked_ && SDL_GetTicks64() - full_screen_asked_->at > kFullScreenGraceMs) {
     log::Warning("The window system has not made the window full screen, so it stays a window");
     SDL_SetWindowFullscreen(window_.get(), 0);
     size_in_full_screen_.reset();
-    full_screen_asked_at_.reset();
+    full_screen_asked_.reset();
     drawable_ = MeasureDrawable();
   }
-  if (drawable_ == screen.display_size) full_screen_asked_at_.reset();
   screen.full_screen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   screen.size = size_in_full_screen_.value_or(SizeInPixels());
   reported_ = screen;

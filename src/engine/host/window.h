@@ -66,8 +66,12 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> context_;
   Screen reported_;
   std::optional<Size> size_in_full_screen_;
-  /// When full screen was asked for, until it has come about.
-  std::optional<std::uint64_t> full_screen_asked_at_;
+  /// When full screen was asked for, and the size of the window then, until the window has changed.
+  struct FullScreenAsked {
+    std::uint64_t at;
+    Size windowed;
+  };
+  std::optional<FullScreenAsked> full_screen_asked_;
   Size drawable_{0};
   /// A framebuffer of that size. It goes with the context.
   struct {
