@@ -36,8 +36,8 @@ Vec2 LocalToScreen(const Object& object, Vec2 local = Vec2(0));
 std::optional<Box> BoxOf(const Object& object);
 
 /// Where the object's pictures are drawn, in its own space: its own and those of all below it, but for those
-/// below that take presses of their own. `shown` keeps to what is shown and visible now; without it, hidden
-/// parts count too, such as the look of a button while it is pressed.
+/// below that take presses of their own. `kShown` keeps to what is shown now; `kAtAnyTime` counts hidden
+/// parts too, such as the look of a button while it is pressed.
 enum class Drawn { kShown, kAtAnyTime };
 std::vector<Box> PictureBoxesOf(const Object& object, Drawn drawn = Drawn::kShown);
 
