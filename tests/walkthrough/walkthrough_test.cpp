@@ -1,6 +1,7 @@
 // The game played from its first start, by a mouse, a finger and a pad, each acting only through input.
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "game/state/game_manager.h"
@@ -30,7 +31,10 @@ std::string KeptChapterFolder(Player& player, const ChapterEntry& chapter) {
 void KeepChapterStart(Player& player, const ChapterEntry& chapter) {
   const std::string folder = KeptChapterFolder(player, chapter);
   if (folder.empty()) return;
-  if (std::atoi(state::SceneName().c_str()) == chapter.first_scene)
+  const std::string& scene = state::SceneName();
+  int number = -1;
+  std::from_chars(scene.data(), scene.data() + scene.size(), number);
+  if (number == chapter.first_scene)
     player.KeepData(folder);
   else
     player.KeepDataOnArrival(folder);
