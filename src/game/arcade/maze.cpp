@@ -56,6 +56,8 @@ void s88_gameManager::Confirm() {
     Start(&s88_gameManager::_IE_gameStart);
   } else if (_canShot) {
     Start(&s88_gameManager::_IE_playerShot);
+  } else if (_bulletNum > 0 && reloading) {
+    PlaySound(*reloading);
   }
 }
 
@@ -150,7 +152,10 @@ Routine s88_gameManager::_IE_playerShot() {
     bullet->Show();
   }
   PlaySound(*_sound_shot1);
+  // The next pearl is out of its place in the row until it is ready to fire.
+  if (_bulletNum > 0) _UI_bullet->Child(_bulletNum - 1).Hide();
   co_await Seconds(0.7f);
+  SetBullets(_bulletNum);
   _canShot = true;
 }
 

@@ -28,9 +28,11 @@ struct s88_gameManager : Puzzle {
   /// The pool of hit effects.
   Link _effect_hit;
   Link _map_rock;
+  /// Heard when a shot is asked for while the next pearl is still on its way into the gun.
+  Link reloading;
   FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera,
          _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit,
-         _map_rock)
+         _map_rock, reloading)
 
   bool _gameStart = false, _playerCanMove = false, _canShot = false;
   Way _playerFaceTo = Way::kUp;
