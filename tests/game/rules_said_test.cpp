@@ -3,6 +3,7 @@
 // rules as they start and after a wrong try, Bobo's typed keys that stay lit until the pad is closed, the
 // costume that comes with a line, and the engine house's ways out, drawn from across the room.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -89,6 +90,23 @@ TEST_F(ToldWithAMouse, BobosKeysStayLitUntilThePadIsClosedAndTheCostumeComesWith
   for (const char key : code) EXPECT_TRUE(player.Sees(std::string("scene/watch/pressed/") + key));
   player.Close("scene/watch");
   EXPECT_TRUE(Says(player, "I didn't tell you a thing"));
+  player.WaitUntilFree();
+
+  // Asked again, he types it again, on a pad dark to begin with.
+  player.Use("doorman");
+  player.WaitFor(
+      "Bobo's finger again", [&] { return player.Sees("scene/watch"); }, 20);
+  EXPECT_FALSE(player.Sees(std::string("scene/watch/pressed/") + code[0]));
+  player.WaitFor(
+      "the keys again",
+      [&] {
+        return std::ranges::all_of(
+            code, [&](char key) { return player.Sees(std::string("scene/watch/pressed/") + key); });
+      },
+      15);
+  player.Wait(1.5f);
+  EXPECT_FALSE(player.Sees("scene/watch/finger")) << "his finger is out of the way of the last key";
+  player.Close("scene/watch");
   player.WaitUntilFree();
 
   // The order as he typed it: the demonstration's own, read back from the world's code.

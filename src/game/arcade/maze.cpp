@@ -153,7 +153,7 @@ Routine s88_gameManager::_IE_playerShot() {
   }
   PlaySound(*_sound_shot1);
   // The next pearl is out of its place in the row until it is ready to fire.
-  if (_bulletNum > 0) _UI_bullet->Child(_bulletNum - 1).Hide();
+  if (_bulletNum > 0 && _bulletNum <= _UI_bullet->ChildCount()) _UI_bullet->Child(_bulletNum - 1).Hide();
   co_await Seconds(0.7f);
   SetBullets(_bulletNum);
   _canShot = true;
