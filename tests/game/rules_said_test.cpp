@@ -1,7 +1,8 @@
 // What a newcomer is told and shown in the places where a rule or a clue was easy to miss: how the high
 // wire's signs are answered with the device in hand and why a try was lost, the parlour's and the charmer's
 // rules as they start and after a wrong try, Bobo's typed keys that stay lit until the pad is closed, the
-// costume that comes with a line, and the engine house's ways out, drawn from across the room.
+// costume that comes with a line, Noodle's way into his basket, the line in the water at dawn and the bowl
+// that answers Milo, and the engine house's ways out, drawn from across the room.
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,25 @@ TEST_F(ToldWithAMouse, TheCharmerAsksForTheLidsOnArrivalAndSaysHisRuleAfterAnEsc
   player.Press("scene/carpetBig/holes/pipe");
   EXPECT_TRUE(Says(player, "he slipped out of another hole"));
   EXPECT_TRUE(Says(player, "Cover both that his hole leads to"));
+}
+
+TEST_F(ToldWithAMouse, AtDawnTheLineInTheWaterIsPointedAt) {
+  Arrive("95");
+  EXPECT_TRUE(Says(player, "It fell short", 30));
+  EXPECT_TRUE(Says(player, "Tuppence could swim out"));
+  player.WaitUntilFree();
+}
+
+TEST_F(ToldWithAMouse, MumPutsTheBowlDownAsSheAnswersMilosQuestion) {
+  Arrive("95", [] {
+    state::Game()._save_scene[58] = 1;
+    state::Game()._save_items[128] = state::kInBag;
+  });
+  player.Give("bollard", 128);
+  EXPECT_TRUE(Says(player, "can we keep him?", 20));
+  EXPECT_FALSE(player.Sees("scene/bowlDown"));
+  EXPECT_TRUE(Says(player, "found him a bowl"));
+  EXPECT_TRUE(player.Sees("scene/bowlDown"));
 }
 
 /// How opaque a picture of the scene is drawn, 0 to 1; 0 when it is not drawn at all.
