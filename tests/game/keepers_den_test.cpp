@@ -53,6 +53,8 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   EXPECT_FALSE(stage["scene/game/world/boots/column/boot/dents/dent2"].IsActive());
   while (Boot("column").IsAlive() && PearlsShown() > 3) Shoot();
   ASSERT_FALSE(Boot("column").IsAlive()) << "three pearls stop a boot";
+  EXPECT_FALSE(stage["scene/game/world/boots/column/boot/dents/dent1"].IsActive())
+      << "it fades with its marks";
   EXPECT_EQ(PearlsShown(), 6);
 
   ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > 7; }));
@@ -74,6 +76,7 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
       'a', [&] { return !stage["scene/game/world/chest"].IsActive(); }, 5);
   EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/won"].IsActive(); }, 1))
       << "the chest says so";
+  Snap("maze won");
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[118] == kInBag; }, 8));
   EXPECT_EQ(Game()._save_scene[265], 1);
   EXPECT_FALSE(stage["scene/game"].IsActive());

@@ -52,8 +52,9 @@ void s88_zombie::_hitColor() const { Self().Child("hitColor/1").Show(); }
 void s88_zombie::ShowDents() const {
   Object* dents = Self().TryChild("dents");
   if (!dents) return;
+  // A boot that is down fades with its marks.
   for (int dent = 0; dent < dents->ChildCount(); ++dent)
-    dents->Child(dent).SetShown(dent < kFullHealth - _HP);
+    dents->Child(dent).SetShown(IsAlive() && dent < kFullHealth - _HP);
 }
 
 Routine s88_zombie::_IE_path() {
