@@ -104,8 +104,15 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
   EXPECT_NEAR(At().y, -1.45f, 0.01f) << "back at the entrance";
   EXPECT_EQ(Game()._save_scene[265], 0);
+  // Too early to start: the press is heard, and taken for nothing, now or later.
+  Key(key::kSpace, true);
+  EXPECT_TRUE(stage["scene/game/sounds/notYet"].Get<AudioSource>().IsPlaying());
+  Key(key::kSpace, false);
   stage.Run(1.2f);
-  TapKey(key::kSpace, 2.3f);
+  EXPECT_TRUE(stage["scene/game/camera/start"].IsActive());
+  // A second press while it fades in fires nothing once the game is on.
+  TapKey(key::kSpace, 0.5f);
+  TapKey(key::kSpace, 1.8f);
   EXPECT_EQ(PearlsShown(), 9);
 
   TapKey(key::kEscape, 0.5f);
@@ -122,7 +129,7 @@ TEST_F(Maze, ThePearlBeingLoadedIsOutOfTheRowAndAPressMeanwhileIsHeard) {
   Open();
   TapKey(key::kSpace, 0.1f);
   EXPECT_EQ(PearlsShown(), 7) << "one gone, and the next on its way into the gun";
-  const auto& beep = stage["scene/game/sounds/reloading"].Get<AudioSource>();
+  const auto& beep = stage["scene/game/sounds/notYet"].Get<AudioSource>();
   Key(key::kSpace, true);
   EXPECT_TRUE(beep.IsPlaying()) << "a press while it loads is not lost without a sign";
   Key(key::kSpace, false);
