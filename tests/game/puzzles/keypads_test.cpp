@@ -138,6 +138,22 @@ TEST_F(Keypads, TheStaffPadRefusesAWrongCodeAndOpensOnTheRightOneNextTime) {
   EXPECT_FALSE(Sees("keypad/wrong"));
 }
 
+TEST_F(Keypads, TheStaffPadTakesNoKeyWhileSomethingStandsInFrontOfIt) {
+  Open(std::string(kStaffPad) + R"(
+- name: inFront
+  active: false
+  with: [s31_lock_cantClick: {_lockManager: /keypad/manager, _updateCantClick: true, _disCanClick: true}]
+)");
+  OpenPad();
+  stage["inFront"].Show();
+  stage.Run(0.2f);
+  Press("1");
+  EXPECT_EQ(Display(), "_ _ _ _ ");
+  stage["inFront"].Hide();
+  Press("1");
+  EXPECT_EQ(Display(), "shapes#square _ _ _ ") << "it gives the keys back as it goes";
+}
+
 TEST_F(Keypads, TheFingerprintsOfADrawnCodeAreTheKeysToPressInOrder) {
   Open(kStaffPad, "0");
   OpenPad();
