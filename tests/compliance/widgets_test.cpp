@@ -33,6 +33,7 @@ constexpr std::string_view kScreen = R"(
       at: [0, -300]
       with: [Label: {rich: true, size: 40, text: "<link=https://example.org/terms>The terms</link> of play"}, LinkOpener]
     - {name: notice, with: [NationalCopyrightShowControl]}
+    - {name: sheet, with: [AntiScreen: {target: page}], children: [{name: page, active: false}]}
 - name: overlay
   with: [Canvas: {overlay: true}]
   children: [{name: panel, at: [0, 0], with: [Rect: {size: [300, 200]}, Image: {color: [0, 0, 1]}, AntiDragContent]}]
@@ -40,6 +41,7 @@ constexpr std::string_view kScreen = R"(
 
 struct Widgets : KitTest {
   void SetUp() override {
+    stage.Put("templates/Windows/Plain.yaml", "{name: Plain, active: false, with: [Rect, AntiWindow]}");
     // The age and privacy buttons are for players whose system speaks Chinese.
     Env().language = SystemLanguage::kChineseSimplified;
     stage.Open(std::string(kScreen));
@@ -160,6 +162,24 @@ TEST_F(Widgets, EachDoesWhatItSaysOnTheGamesScreen) {
          ClickAtPoint(LocalToScreen(terms, Vec2(text.min.x + 30, (text.min.y + text.max.y) / 2)));
          ASSERT_FALSE(Shared<Desktop>().OpenedUrls().empty());
          EXPECT_EQ(Shared<Desktop>().OpenedUrls().back(), "https://example.org/terms");
+       }},
+      {"AntiWindow",
+       [&] {
+         Windows().RegisterWindow({"Plain", "Plain"});
+         Windows().OpenWindow("Plain");
+         stage.Frames();
+         EXPECT_EQ(TopName(), "Plain");
+         EXPECT_TRUE(stage["canvas/dark"].IsActive()) << "the kit is busy with it";
+         TapEscape();
+         EXPECT_FALSE(Windows().IsWindowShow("Plain")) << "the back key closes a window of the kit";
+         EXPECT_FALSE(stage["canvas/dark"].IsActive());
+       }},
+      {"AntiScreen",
+       [&] {
+         stage["canvas/sheet"].Call("OpenScreen");
+         EXPECT_TRUE(stage["canvas/sheet/page"].IsActive());
+         stage["canvas/sheet"].Call("CloseScreen");
+         EXPECT_FALSE(stage["canvas/sheet/page"].IsActive());
        }},
       {"NationalCopyrightShowControl",
        [&] { EXPECT_FALSE(stage["canvas/notice"].IsActive()) << "no build is made for the authorities"; }},
