@@ -3,6 +3,7 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/keys.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "game/playing.h"
 #include "game/state/achievements.h"
@@ -65,6 +66,7 @@ TEST_F(SmallParts, EachDoesWhatItSaysWhereThePlayerMeetsIt) {
       with: [Canvas: {camera: cam}, addCamera]
       children: [{name: cam, with: [Camera]}]
     - {name: fade, active: false, with: [showBlack]}
+    - {name: message, active: false, with: [showPopupMessage: {_num: saved}]}
 )");
   struct Row {
     const char* component;
@@ -136,6 +138,18 @@ TEST_F(SmallParts, EachDoesWhatItSaysWhereThePlayerMeetsIt) {
          const SpriteRenderer& mask = Game()._blackMask->Get<SpriteRenderer>();
          EXPECT_GT(mask.color.a, 0.5f) << "black at once";
          EXPECT_TRUE(stage.RunUntil([&] { return mask.color.a <= 0; }, 3)) << "and clear again";
+       }},
+      {"showPopupMessage",
+       [&] {
+         stage["scene/message"].Show();
+         stage.Frames();
+         ASSERT_TRUE(Game()._UI_popupMessage->IsActive());
+         EXPECT_EQ(Game()._UI_popupMessage->Child("Text").Get<Label>().text,
+                   "Saved. The pier will keep your place.");
+         EXPECT_FALSE(Game()._playerCanMove()) << "the characters wait while it is read";
+         stage.Run(1.1f);
+         EXPECT_FALSE(Sees("scene/message"));
+         EXPECT_TRUE(IsFree());
        }},
   };
   for (const Row& row : rows) {
