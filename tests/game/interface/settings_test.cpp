@@ -82,6 +82,18 @@ TEST_F(Settings, OnAPhoneTheBoardHoldsOnlyTheVolumesAndTheLanguage) {
   EXPECT_EQ(stage["Canvas/setting/bg"].LocalPosition().y, 144);
   for (const char* row : {"bgm", "sound", "language"})
     EXPECT_TRUE(Sees(std::string("Canvas/setting/") + row));
+
+  // The pad walks the three rows, and no further down than the last.
+  testing_support::Perform(stage, {event::PadAdded{}});
+  Game()._controlType = state::kPad;
+  for (int push = 0; push < 4; ++push) {
+    testing_support::Perform(stage, {event::PadMove{PadAxis::kLeftY, -1}});
+    stage.Run(0.3f);
+    testing_support::Perform(stage, {event::PadMove{PadAxis::kLeftY, 0}});
+    stage.Run(0.3f);
+  }
+  EXPECT_TRUE(stage["Canvas/setting/language"].Child(0).IsActive());
+  EXPECT_FALSE(stage["Canvas/setting/bgm"].Child(0).IsActive());
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_F(Sounds, EachFadeLeavesItsSourceAtTheLevelThatItSays) {
          Game()._save_game[state::flag::kSoundVolume] = 50;
          stage["chime"].Show();
          stage.Frames();
-         EXPECT_FLOAT_EQ(stage["chime"].Get<AudioSource>().volume, 0.4f) << "it follows the effects' volume still";
+         EXPECT_FLOAT_EQ(stage["chime"].Get<AudioSource>().volume, 0.4f)
+             << "it follows the effects' volume still";
        }},
   };
   for (const Row& row : rows) {
