@@ -58,16 +58,23 @@ TEST_F(Settings, TheTickBoxTogglesFullScreenAndShowsWhichItIs) {
   }
 }
 
-TEST_F(Settings, TheLanguageRowLeavesTheBoardAndTheMenuForTheLanguagePanel) {
-  StartInPlace();
+TEST_F(Settings, TheLanguageRowLeadsToThePanelWhoseChoiceTheSceneSpeaksAtOnce) {
+  StartInPlace(R"(
+    - {name: sign, at: [0, 2], with: [Label, showText: {_num: menu_setting}]}
+)");
+  const auto sign = [&] { return stage["scene/sign"].Get<Label>().text; };
+  EXPECT_EQ(sign(), "Settings");
   OpenSettings();
   Click("Canvas/setting/language/button");
   EXPECT_FALSE(Sees("Canvas/setting"));
   EXPECT_FALSE(Sees("Canvas/menu"));
   ASSERT_TRUE(Sees("Canvas/language"));
   EXPECT_FALSE(Game()._playerCanMove());
-  Game()._UI_language->Hide();
-  stage.Frames();
+  Click("Canvas/language/ge");
+  EXPECT_FALSE(Sees("Canvas/language"));
+  EXPECT_EQ(sign(), "Einstellungen") << "what the scene shows is said again in the new language";
+  EXPECT_EQ(framework::SaveDataManager::GetData("language", -1),
+            static_cast<int>(framework::LanguageId::German));
   EXPECT_EQ(framework::SaveDataManager::GetData("0sceneName", ""), "1") << "a play scene stores the game";
   EXPECT_TRUE(IsFree());
 }
