@@ -42,6 +42,7 @@ struct Actors : Playing {
     - {name: boyHere, active: false, with: [ifBoyInScene: {_trueShow: /scene/yes, _falseShow: /scene/no}]}
     - {name: dogNear, active: false, at: [1.5, -3.9], with: [ifDogCloseShow: {_closeShowObject: /scene/yes, _notCloseShowObject: /scene/no, _distance: 1}]}
     - {name: dogFar, active: false, at: [2, -3.9], with: [ifDogCloseShow: {_closeShowObject: /scene/yes, _notCloseShowObject: /scene/no, _distance: 1}]}
+    - {name: gate, at: [-4, -3.9], with: [BoxCollider: {size: [0.6, 2], trigger: true}, colliderForPlayer: {_object1: /scene/yes, _gm: [scene95!4]}]}
     - {name: markers, active: false, with: [PlayerColliderHide, PlayerColliderShow, dogGetItems, playerMaskClose: {_enClose: true, _disShow: true}, whenCantMoveShowBoyCollider]}
 )");
     ASSERT_TRUE(Game().IsDogInParty());
@@ -55,8 +56,8 @@ struct Actors : Playing {
   }
 
   void Reset() {
-    static const std::set<std::string_view> kStaying{"floor",    "arrivals", "conversation",
-                                                     "dogJoins", "raft",     "wall"};
+    static const std::set<std::string_view> kStaying{"floor", "arrivals", "conversation", "dogJoins",
+                                                     "raft",  "wall",     "gate"};
     for (Object& object : stage["scene"].Children()) {
       if (!kStaying.contains(object.Name())) object.Hide();
     }
@@ -243,6 +244,17 @@ TEST_F(Actors, EachSceneObjectDoesToTheCharactersWhatItSays) {
          stage.Run(3);
          EXPECT_LT(boy().Position().x, 3.5f) << "he stops at the wall";
          EXPECT_FALSE(boy().Get<Agent>().IsEnabled());
+       }},
+      {"colliderForPlayer, whose conditions alone take \"!\"",
+       [&] {
+         for (const int cell : {4, 3}) {
+           Game()._save_scene[95] = cell;
+           WalkTo(-4);
+           EXPECT_EQ(Sees("scene/yes"), cell != 4) << "scene95!4 with the cell at " << cell;
+           WalkTo(-1);
+           EXPECT_FALSE(Sees("scene/yes")) << "leaving it hides what it showed";
+         }
+         Game()._save_scene[95] = 0;
        }},
       {"the markers",
        [&] {
