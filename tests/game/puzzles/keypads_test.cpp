@@ -229,6 +229,25 @@ TEST_F(Keypads, TheStagePadTakesNoFifthKeyAndTriesAgainWhenOpenedAnew) {
   EXPECT_TRUE(Sees("opened"));
 }
 
+TEST_F(Keypads, TheStagePadsCloseKeyLeavesItButNotInTheMiddleOfAKey) {
+  Open(kStagePad);
+  OpenPad();
+  const auto press_x = [&] {
+    stage["keypad/X"].Tell<PointerListener>([](PointerListener& listener) {
+      listener.OnPointerDown({});
+      listener.OnPointerUp({});
+    });
+    stage.Frames();
+  };
+  Press("4", 0);
+  press_x();
+  EXPECT_TRUE(Sees("keypad")) << "a key that is going in holds the pad";
+  stage.Run(1);
+  press_x();
+  EXPECT_FALSE(Sees("keypad"));
+  EXPECT_TRUE(Sees("left"));
+}
+
 TEST_F(Keypads, ThePadTypesOnTheStagePadAndBLeavesIt) {
   Open(kStagePad);
   Game()._save_scene[224] = 5821;
