@@ -32,6 +32,7 @@ void s88_zombie::FindParts() {
 
 void s88_zombie::Revive() {
   Halt();
+  ShowDents();
   _HP = kFullHealth;
   _faceTo = Way::kUp;
   Start(&s88_zombie::_IE_path);
@@ -45,12 +46,21 @@ void s88_zombie::Halt(std::string_view pose) {
 
 void s88_zombie::TakeHit() {
   --_HP;
+  ShowDents();
   if (!Game()._isBanShu) _hitColor();
   PlaySound(*sound_hit_);
   if (!IsAlive()) Halt("dead");
 }
 
 void s88_zombie::_hitColor() const { hit_colour_->Show(); }
+
+void s88_zombie::ShowDents() const {
+  Object* dents = Self().TryChild("dents");
+  if (!dents) return;
+  // A boot that is down fades with its marks.
+  for (int dent = 0; dent < dents->ChildCount(); ++dent)
+    dents->Child(dent).SetShown(IsAlive() && dent < kFullHealth - _HP);
+}
 
 Routine s88_zombie::_IE_path() {
   co_await Seconds(RandomFloat(1, 3) + kAimSeconds);
