@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
 #include "game/state/controls.h"
@@ -16,6 +17,18 @@ void MakePressable(Object& object, float radius) {
   });
 }
 
+float DrawnRadius(Object& object) {
+  const Transform to_object = object.ToWorld().Inverse();
+  float radius = 0;
+  object.ForEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const std::optional<Box> own = sprite.Self().IsShown() ? sprite.Bounds() : std::nullopt;
+    if (!own) return;
+    const Box box = own->Through(to_object * sprite.Self().ToWorld());
+    radius = std::max({radius, -box.min.x, -box.min.y, box.max.x, box.max.y});
+  });
+  return radius;
+}
+
 void tips::OnActivate() {
   // Nearer than the walk areas, so that it gets the press.
   Self().SetDepth(-2);
@@ -26,10 +39,11 @@ void tips::OnActivate() {
 }
 
 void tips::OnFirstFrame() {
-  MakePressable(Self(), 0.3f);
   if (IsPhone(Env().platform)) Self().SetLocalScale(Vec3(1.5f));
   _tipsPicture = Self().ChildCount() > 0 ? Self().Child(0).Child(0)
                                          : Instantiate(fmt::format("UI/tips_{}", NameOf(_option)), Self());
+  // A press anywhere on the icon as it is drawn is a press on the icon, never a walk to the floor behind it.
+  MakePressable(Self(), std::max(0.3f, DrawnRadius(Self())));
 }
 
 void tips::_v_isTips() {

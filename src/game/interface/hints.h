@@ -34,4 +34,7 @@ struct tips : Component, PointerListener {
 /// Gives an object a round trigger for the pointer, unless it has a circle of its own.
 void MakePressable(Object& object, float radius);
 
+/// How far from its origin the shown pictures at and below an object reach, in its own space.
+float DrawnRadius(Object& object);
+
 }  // namespace interface
