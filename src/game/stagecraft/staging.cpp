@@ -7,6 +7,7 @@
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/actor.h"
 #include "game/state/condition.h"
+#include "game/state/standing_room.h"
 
 // What the scene templates are made of.
 
@@ -49,7 +50,8 @@ struct Approach : Component {
     const Vec2 place = Self().Position();
     const bool from_left = actor.Position().x < place.x;
     if (gap >= 0) {
-      const Vec2 goal = place + Vec2(from_left ? -gap : gap, 0);
+      // Beside whoever stands there, never inside them.
+      const Vec2 goal = ClearOfFigures(actor, place + Vec2(from_left ? -gap : gap, 0), from_left);
       agent.max_speed = Game()._playerSpeed;
       WalkTo(actor, goal);
       Face(actor, goal.x > actor.Position().x);
@@ -76,7 +78,7 @@ struct FaceInwards : Component {
     Face(boy, right);
     Face(dog, right);
     if (Distance(boy.Position(), dog.Position()) < 0.1f)
-      dog.MoveTo(point + Vec2(right ? 1.3f : -1.3f, -0.15f));
+      dog.MoveTo(ClearOfFigures(dog, point + Vec2(right ? 1.3f : -1.3f, -0.15f), !right));
   }
 };
 
