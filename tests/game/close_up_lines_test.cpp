@@ -50,6 +50,8 @@ struct Case {
   bool before = false;
 };
 
+void PrintTo(const Case& each, std::ostream* out) { *out << each.scene << " " << each.line; }
+
 struct LinesOverCloseUps : Lighthouse, testing::WithParamInterface<Case> {};
 
 TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {

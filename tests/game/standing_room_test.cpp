@@ -18,6 +18,8 @@ struct Case {
   std::vector<std::pair<int, int>> items, cells;
 };
 
+void PrintTo(const Case& each, std::ostream* out) { *out << each.scene << " " << each.spot; }
+
 struct WalkingUp : Lighthouse, testing::WithParamInterface<Case> {};
 
 bool Overlap(const Box& a, const Box& b) {

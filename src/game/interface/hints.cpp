@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
 #include "game/state/controls.h"
+#include "game/state/standing_room.h"
 
 namespace interface {
 
@@ -43,7 +44,44 @@ void tips::OnFirstFrame() {
   _tipsPicture = Self().ChildCount() > 0 ? Self().Child(0).Child(0)
                                          : Instantiate(fmt::format("UI/tips_{}", NameOf(_option)), Self());
   // A press anywhere on the icon as it is drawn is a press on the icon, never a walk to the floor behind it.
-  MakePressable(Self(), std::max(0.3f, DrawnRadius(Self())));
+  radius_ = std::max(0.3f, DrawnRadius(Self()));
+  MakePressable(Self(), radius_);
+  home_ = Vec2(Self().LocalPosition());
+}
+
+void tips::OnFrame() {
+  if (!home_) return;
+  // It rises over whoever stands in its way, and comes down again once they have gone, a little a frame.
+  constexpr float kEase = 0.25f;
+  rise_ += kEase * (RiseOverFigures() - rise_);
+  Self().SetLocalPosition(*home_ + Vec2(0, rise_));
+}
+
+float tips::RiseOverFigures() const {
+  // Legs may stand in front of a spot's icon; what is above the waist may not.
+  constexpr float kWaist = 0.4f;
+  constexpr float kGap = 0.05f;
+  const Object* parent = Self().TryParent();
+  const Vec2 home = parent ? parent->ToWorld().Apply(*home_) : *home_;
+  const float up = parent ? std::abs(parent->Scale().y) : 1;
+  const float radius = radius_ * std::abs(Self().Scale().y);
+  Vec2 at = home;
+  const std::vector<Object*> figures = Figures();
+  for (size_t round = 0; round < figures.size(); ++round) {
+    bool moved = false;
+    for (Object* figure : figures) {
+      const std::optional<Box> box = FigureBox(*figure);
+      if (!box) continue;
+      const float waist = box->min.y + kWaist * box->Extent().y;
+      if (at.x + radius <= box->min.x || at.x - radius >= box->max.x || at.y + radius <= waist ||
+          at.y - radius >= box->max.y)
+        continue;
+      at.y = box->max.y + radius + kGap;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return (at.y - home.y) / up;
 }
 
 void tips::_v_isTips() {

@@ -20,6 +20,7 @@ struct tips : Component, PointerListener {
 
   void OnActivate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnPointerDown(const PointerEvent&) override { _click(); }
 
   /// Uses it, unless it has only just appeared or the characters are held.
@@ -29,6 +30,12 @@ struct tips : Component, PointerListener {
  private:
   void _v_isTips();
   void _v_canClick() { _canClick = true; }
+  /// How far above its place the icon must stand to cover nobody's head or body.
+  float RiseOverFigures() const;
+
+  /// Where the scene puts it, and how far it has risen from there; and how far its picture reaches.
+  std::optional<Vec2> home_;
+  float rise_ = 0, radius_ = 0.3f;
 };
 
 /// Gives an object a round trigger for the pointer, unless it has a circle of its own.

@@ -17,16 +17,16 @@ constexpr float kClearance = 0.1f;
 /// How many figures in a row one may step past.
 constexpr int kMostSteps = 4;
 
-std::vector<Object*> Figures(const Object& besides) {
+}  // namespace
+
+std::vector<Object*> Figures(const Object* besides) {
   std::vector<Object*> figures;
   for (autoLayer* sorter : FindAll<autoLayer>()) {
     Object& figure = sorter->Self();
-    if (&figure != &besides && figure.TryGet<Animator>()) figures.push_back(&figure);
+    if (&figure != besides && figure.TryGet<Animator>()) figures.push_back(&figure);
   }
   return figures;
 }
-
-}  // namespace
 
 std::optional<Box> FigureBox(Object& figure) {
   const bool tagged = figure.Tag() == kPlayerTag;
@@ -48,7 +48,7 @@ Vec2 ClearOfFigures(Object& character, Vec2 goal, bool from_left) {
   // However he turns, he reaches this far to either side of his feet.
   const float x = character.Position().x;
   const float reach = std::max(x - own->min.x, own->max.x - x);
-  const std::vector<Object*> figures = Figures(character);
+  const std::vector<Object*> figures = Figures(&character);
   for (int step = 0; step < kMostSteps; ++step) {
     const auto in_the_way = std::ranges::find_if(figures, [&](Object* figure) {
       const std::optional<Box> box = FigureBox(*figure);

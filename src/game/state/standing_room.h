@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/graphics/box.h"
@@ -11,6 +12,9 @@
 namespace state {
 
 using namespace engine;
+
+/// Every figure that is shown, but `besides`.
+std::vector<Object*> Figures(const Object* besides = nullptr);
 
 /// The box in the world that the figure itself covers as it is drawn: for the boy and the dog their own
 /// pieces, and not what they carry or say.
