@@ -64,6 +64,15 @@ TEST_P(WalkingUp, StopsBesideWhoeverStandsThereAndTheNearerIsDrawnInFront) {
   }
 }
 
+TEST_F(Lighthouse, TheDogArrivesBesideTheBoyClearOfTheSnakesBasket) {
+  // Back from the lighthouse, they arrive by the basket.
+  ArriveWithTheDog("79", [] { state::Game()._doorNum = 1; });
+  Object& dog = *state::Game()._dog;
+  ASSERT_LT(glm::distance(Vec2(state::Game()._boy->Position()), Vec2(6.6f, -3.7f)), 0.3f);
+  EXPECT_FALSE(Overlap(state::FigureBox(dog).value(), state::FigureBox(stage["scene/basket"]).value()))
+      << "the dog stands at " << dog.Position().x;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, WalkingUp,
     testing::Values(Case{"10", "askPinion", "pinion", {}, {}},

@@ -61,25 +61,38 @@ float tips::RiseOverFigures() const {
   // Legs may stand in front of a spot's icon; what is above the waist may not.
   constexpr float kWaist = 0.4f;
   constexpr float kGap = 0.05f;
+  constexpr int kMostRounds = 8;
   const Object* parent = Self().TryParent();
   const Vec2 home = parent ? parent->ToWorld().Apply(*home_) : *home_;
   const float up = parent ? std::abs(parent->Scale().y) : 1;
-  const float radius = radius_ * std::abs(Self().Scale().y);
+  const float radius = Radius();
+  std::vector<Box> in_the_way;
+  for (Object* figure : Figures()) {
+    if (const std::optional<Box> box = FigureBox(*figure))
+      in_the_way.push_back({{box->min.x, box->min.y + kWaist * box->Extent().y}, box->max});
+  }
+  // Risen, it also keeps clear of the other icons on the screen, which may have risen too.
+  std::vector<Box> icons;
+  for (const Link& other : Game()._tipsList) {
+    if (!other || &*other == &Self() || !other->IsActive()) continue;
+    const float reach = other->Get<tips>().Radius();
+    icons.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
+  }
   Vec2 at = home;
-  const std::vector<Object*> figures = Figures();
-  for (size_t round = 0; round < figures.size(); ++round) {
+  const auto clear_of = [&](const std::vector<Box>& boxes) {
     bool moved = false;
-    for (Object* figure : figures) {
-      const std::optional<Box> box = FigureBox(*figure);
-      if (!box) continue;
-      const float waist = box->min.y + kWaist * box->Extent().y;
-      if (at.x + radius <= box->min.x || at.x - radius >= box->max.x || at.y + radius <= waist ||
-          at.y - radius >= box->max.y)
+    for (const Box& box : boxes) {
+      if (at.x + radius <= box.min.x || at.x - radius >= box.max.x || at.y + radius <= box.min.y ||
+          at.y - radius >= box.max.y)
         continue;
-      at.y = box->max.y + radius + kGap;
+      at.y = box.max.y + radius + kGap;
       moved = true;
     }
-    if (!moved) break;
+    return moved;
+  };
+  for (int round = 0; round < kMostRounds; ++round) {
+    const bool moved = clear_of(in_the_way);
+    if (!(at.y > home.y && clear_of(icons)) && !moved) break;
   }
   return (at.y - home.y) / up;
 }

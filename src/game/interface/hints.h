@@ -32,6 +32,8 @@ struct tips : Component, PointerListener {
   void _v_canClick() { _canClick = true; }
   /// How far above its place the icon must stand to cover nobody's head or body.
   float RiseOverFigures() const;
+  /// How far its picture reaches from its middle, in the world.
+  float Radius() const { return radius_ * std::abs(Self().Scale().y); }
 
   /// Where the scene puts it, and how far it has risen from there; and how far its picture reaches.
   std::optional<Vec2> home_;

@@ -20,9 +20,13 @@ std::vector<Object*> Figures(const Object* besides = nullptr);
 /// pieces, and not what they carry or say.
 std::optional<Box> FigureBox(Object& figure);
 
-/// Where along the floor, near `goal`, the character may stand clear of every figure whose feet are about as
-/// far back as `goal`: `goal` itself if none is in the way, else just beside the one in the way, on the
-/// side that the character comes from (from the left, `from_left`).
-Vec2 ClearOfFigures(Object& character, Vec2 goal, bool from_left);
+/// Where along the floor, near `goal`, the character may stand clear of every figure but `ignoring` whose
+/// feet are about as far back as `goal`: `goal` itself if none is in the way, else just beside the one in the
+/// way, on the side that the character comes from (from the left, `from_left`).
+Vec2 ClearOfFigures(Object& character, Vec2 goal, bool from_left, const Object* ignoring = nullptr);
+
+/// Where `other` must step to, on its own side, to leave room for `character` at `goal`; nothing if it
+/// already stands clear of him there.
+std::optional<Vec2> RoomFor(Object& character, Vec2 goal, Object& other);
 
 }  // namespace state
