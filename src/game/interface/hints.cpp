@@ -71,10 +71,12 @@ float tips::RiseOverFigures() const {
     if (const std::optional<Box> box = FigureBox(*figure))
       in_the_way.push_back({{box->min.x, box->min.y + kWaist * box->Extent().y}, box->max});
   }
-  // Risen, it also keeps clear of the other icons on the screen, which may have risen too.
+  // Risen, it also keeps clear of the icons that came on the screen before it, which may have risen too; the
+  // later ones make way for it in their turn.
   std::vector<Box> icons;
   for (const Link& other : Game()._tipsList) {
-    if (!other || &*other == &Self() || !other->IsActive()) continue;
+    if (other && &*other == &Self()) break;
+    if (!other || !other->IsActive()) continue;
     const float reach = other->Get<tips>().Radius();
     icons.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
   }
