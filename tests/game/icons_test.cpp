@@ -58,7 +58,7 @@ void PrintTo(const Case& each, std::ostream* out) { *out << each.scene << " " <<
 
 struct IconsAndFaces : Lighthouse, testing::WithParamInterface<Case> {};
 
-TEST_P(IconsAndFaces, AnIconRisesOverWhoeverStandsUnderItAboveTheWaist) {
+TEST_P(IconsAndFaces, AnIconMakesWayForWhoeverStandsUnderItAboveTheWaist) {
   const Case& each = GetParam();
   ArriveWithTheDog(each.scene, [&] {
     for (const auto& [item, value] : each.items) state::Game()._save_items[item] = value;

@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
+#include "game/interface/bubble_room.h"
 #include "game/state/controls.h"
 #include "game/state/standing_room.h"
 
@@ -51,52 +52,38 @@ void tips::OnFirstFrame() {
 
 void tips::OnFrame() {
   if (!home_) return;
-  // It rises over whoever stands in its way, and comes down again once they have gone, a little a frame.
+  // It makes way for whoever stands in front of it, and comes back once they have gone, a little a frame.
   constexpr float kEase = 0.25f;
-  rise_ += kEase * (RiseOverFigures() - rise_);
-  Self().SetLocalPosition(*home_ + Vec2(0, rise_));
+  offset_ += kEase * (WayAroundFigures() - offset_);
+  Self().SetLocalPosition(*home_ + offset_);
 }
 
-float tips::RiseOverFigures() const {
+Vec2 tips::WayAroundFigures() const {
   // Legs may stand in front of a spot's icon; what is above the waist may not.
   constexpr float kWaist = 0.4f;
-  constexpr float kGap = 0.05f;
-  constexpr int kMostRounds = 8;
   const Object* parent = Self().TryParent();
   const Vec2 home = parent ? parent->ToWorld().Apply(*home_) : *home_;
-  const float up = parent ? std::abs(parent->Scale().y) : 1;
-  const float radius = Radius();
+  const Vec2 scale = parent ? glm::abs(Vec2(parent->Scale())) : Vec2(1);
+  const Box mine{home - Radius(), home + Radius()};
   std::vector<Box> in_the_way;
   for (Object* figure : Figures()) {
     if (const std::optional<Box> box = FigureBox(*figure))
       in_the_way.push_back({{box->min.x, box->min.y + kWaist * box->Extent().y}, box->max});
   }
-  // Risen, it also keeps clear of the icons that came on the screen before it, which may have risen too; the
+  // Moved, it also keeps clear of the icons that came on the screen before it, which may have moved too; the
   // later ones make way for it in their turn.
-  std::vector<Box> icons;
+  const size_t figures = in_the_way.size();
   for (const Link& other : Game()._tipsList) {
     if (other && &*other == &Self()) break;
     if (!other || !other->IsActive()) continue;
     const float reach = other->Get<tips>().Radius();
-    icons.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
+    in_the_way.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
   }
-  Vec2 at = home;
-  const auto clear_of = [&](const std::vector<Box>& boxes) {
-    bool moved = false;
-    for (const Box& box : boxes) {
-      if (at.x + radius <= box.min.x || at.x - radius >= box.max.x || at.y + radius <= box.min.y ||
-          at.y - radius >= box.max.y)
-        continue;
-      at.y = box.max.y + radius + kGap;
-      moved = true;
-    }
-    return moved;
-  };
-  for (int round = 0; round < kMostRounds; ++round) {
-    const bool moved = clear_of(in_the_way);
-    if (!(at.y > home.y && clear_of(icons)) && !moved) break;
-  }
-  return (at.y - home.y) / up;
+  // Beside or above them, as little as it may; where no figure is in the way, it stays where it belongs.
+  const std::vector<Box> figure_boxes(in_the_way.begin(),
+                                      in_the_way.begin() + static_cast<std::ptrdiff_t>(figures));
+  if (ClearMove(mine, figure_boxes, ScreenBox()) == Vec2(0)) return Vec2(0);
+  return ClearMove(mine, in_the_way, ScreenBox()) / scale;
 }
 
 void tips::_v_isTips() {

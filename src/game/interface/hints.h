@@ -30,14 +30,15 @@ struct tips : Component, PointerListener {
  private:
   void _v_isTips();
   void _v_canClick() { _canClick = true; }
-  /// How far above its place the icon must stand to cover nobody's head or body.
-  float RiseOverFigures() const;
+  /// How far from its place the icon must stand to cover nobody's head or body, in its parent's space.
+  Vec2 WayAroundFigures() const;
   /// How far its picture reaches from its middle, in the world.
   float Radius() const { return radius_ * std::abs(Self().Scale().y); }
 
-  /// Where the scene puts it, and how far it has risen from there; and how far its picture reaches.
+  /// Where the scene puts it, and how far it has moved from there; and how far its picture reaches.
   std::optional<Vec2> home_;
-  float rise_ = 0, radius_ = 0.3f;
+  Vec2 offset_{0};
+  float radius_ = 0.3f;
 };
 
 /// Gives an object a round trigger for the pointer, unless it has a circle of its own.
