@@ -4,6 +4,7 @@
 #include "game/state/standing_room.h"
 
 #include "engine/graphics/sprite_renderer.h"
+#include "game/state/actor.h"
 #include "game/state/auto_layer.h"
 #include "lighthouse.h"
 
@@ -71,6 +72,17 @@ TEST_F(Lighthouse, TheDogArrivesBesideTheBoyClearOfTheSnakesBasket) {
   ASSERT_LT(glm::distance(Vec2(state::Game()._boy->Position()), Vec2(6.6f, -3.7f)), 0.3f);
   EXPECT_FALSE(Overlap(state::FigureBox(dog).value(), state::FigureBox(stage["scene/basket"]).value()))
       << "the dog stands at " << dog.Position().x;
+}
+
+TEST_F(Lighthouse, NobodyWalksBehindTheManagersCoatStand) {
+  ArriveWithTheDog("22", [] {});
+  Object& boy = *state::Game()._boy;
+  state::WalkTo(boy, Vec2(9.3f, -3.6f));
+  stage.Run(6);
+  const Object& stand = stage["scene/nearRight"];
+  const Box drawn = stand.Get<SpriteRenderer>().Bounds()->Through(stand.ToWorld());
+  const Box his = state::FigureBox(boy).value();
+  EXPECT_FALSE(Overlap(his, drawn)) << "he reaches to " << his.max.x << ", the stand from " << drawn.min.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(
