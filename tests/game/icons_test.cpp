@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "game/interface/button.h"
 #include "game/interface/hints.h"
+#include "game/state/actor.h"
 #include "game/state/standing_room.h"
 #include "lighthouse.h"
 #include "play_scenes.h"
@@ -81,10 +82,22 @@ TEST_P(IconsAndFaces, AnIconMakesWayForWhoeverStandsUnderItAboveTheWaist) {
 INSTANTIATE_TEST_SUITE_P(Scenes, IconsAndFaces,
                          testing::Values(Case{"50", "machine", {}},
                                          Case{"79", "giveLids", {{108, state::kInBag}}},
-                                         Case{"44", "to50", {}}, Case{"75", "ringmaster", {}}),
+                                         Case{"44", "to50", {}}, Case{"75", "ringmaster", {}},
+                                         Case{"17", "to28", {}}, Case{"17", "to30", {}}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return fmt::format("{}_{}", info.param.scene, info.param.spot);
                          });
+
+TEST_F(Lighthouse, TheLockedFlapShowsOneIconWhichAsksForTheKey) {
+  ArriveWithTheDog("79", [] { state::Game()._save_items[112] = state::kInBag; });
+  state::WalkTo(*state::Game()._boy, Vec2(4.9f, -3.5f));
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/flapLock/hint"].IsActive(); }, 5));
+  stage.Run(1);
+  EXPECT_FALSE(stage["scene/to88/hint"].IsActive()) << "no arrow beside the lock's icon";
+  Click("scene/flapLock/hint");
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["Canvas/bag"].IsActive(); }, 3))
+      << "the bag opens for the key";
+}
 
 TEST_F(Lighthouse, TheSignOfSavingLooksLikeNoneOfTheButtons) {
   ArriveWithTheDog("1", [] {});
