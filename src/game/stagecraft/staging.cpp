@@ -6,6 +6,7 @@
 #include "game/stagecraft/sound.h"
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/actor.h"
+#include "game/state/auto_layer.h"
 #include "game/state/condition.h"
 #include "game/state/standing_room.h"
 
@@ -50,8 +51,10 @@ struct Approach : Component {
     Agent& agent = actor.Get<Agent>();
     const Vec2 place = Self().Position();
     const bool from_left = actor.Position().x < place.x;
-    // The other character, who is in this scene, makes room rather than keeping him from the thing.
+    // The other character, who is in this scene, makes room rather than keeping him from the thing; unless a
+    // scene holds him where he is, carried or seated, with his depth sorting off.
     Object& other = game.IsBoyPlaying() ? *game._dog : *game._boy;
+    const bool can_step_aside = other.IsActive() && other.Get<autoLayer>()._canLayer;
     Object* making_room = nullptr;
     if (gap >= 0) {
       // Beside whoever stands there, never inside them.
@@ -60,7 +63,7 @@ struct Approach : Component {
       WalkTo(actor, goal);
       Face(actor, goal.x > actor.Position().x);
       SetWalking(actor, true);
-      if (other.IsActive()) {
+      if (can_step_aside) {
         if (const std::optional<Vec2> aside = RoomFor(actor, goal, other)) {
           making_room = &other;
           WalkTo(other, *aside);
