@@ -46,7 +46,9 @@ struct AntiUIAutoFix : Component {
 struct AntiDragContent : Component, DragListener {
   Vec2 _offset{0};
 
+  // A slide back that is still under way would take the panel from the pointer that holds it again.
   void OnDragBegin(const PointerEvent& pointer) override {
+    if (auto* slide = Self().TryGet<AntiTweenPosition>()) slide->Stop();
     _offset = Vec2(Self().Position()) - pointer.position;
   }
   void OnDrag(const PointerEvent& pointer) override {

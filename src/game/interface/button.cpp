@@ -36,13 +36,6 @@ void ContinueGame(Object&) { Game().ContinueGame(); }
 void ShowSettings(Object&) { Game()._UI_setting->Show(); }
 void AskToQuit(Object&) { Game()._UI_gameQuit->Show(); }
 
-void AskForNewGame(Object& button) {
-  if (Game()._save_items[0] == kNotFound && GameManager::SavedScene("0").empty()) return StartNewGame(button);
-  Object& warning = button.Child("../../startNewGameWarning");
-  warning.Show();
-  log::Info("{}", warning.Name());
-}
-
 void Quit(Object&) {
   if (!Game()._exitGameOpen) return;
   log::Info("quitConfirm");
@@ -158,6 +151,14 @@ const std::map<std::string_view, Action> kActions{
 };
 
 }  // namespace
+
+void AskForNewGame(Object& title_button) {
+  if (Game()._save_items[0] == kNotFound && GameManager::SavedScene("0").empty())
+    return StartNewGame(title_button);
+  Object& warning = title_button.Child("../../startNewGameWarning");
+  warning.Show();
+  log::Info("{}", warning.Name());
+}
 
 void UI_Button::Check() const {
   if (_showObject || _hideObject || _buttonName.empty() || kActions.contains(_buttonName)) return;

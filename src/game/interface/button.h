@@ -30,4 +30,7 @@ struct UI_Button : Component, PointerListener {
   void _showSaveIconPic();
 };
 
+/// Starts a new game from a title button, after asking when it would replace a game that is saved.
+void AskForNewGame(Object& title_button);
+
 }  // namespace interface

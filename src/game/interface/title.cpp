@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 #include "engine/ui/pointer_listener.h"
+#include "game/interface/button.h"
 #include "game/interface/button_cursor.h"
 #include "game/interface/panel.h"
 #include "game/state/actor.h"
@@ -58,7 +59,8 @@ struct start_manager : Component {
   }
 };
 
-/// A title button for the pointer alone. Unlike a UI_Button, it starts a new game without asking.
+/// A title button for the pointer alone; the pad presses the UI_Button beside it. A new game replaces a saved
+/// one only when the player says so, whichever way the button was pressed.
 struct start_button : Component, PointerListener {
   std::string _buttonName;
   /// The quit window.
@@ -72,9 +74,9 @@ struct start_button : Component, PointerListener {
 
   void OnPointerDown(const PointerEvent&) override { _mouseDown(); }
 
-  void _mouseDown() const {
+  void _mouseDown() {
     if (IsCovered()) return;
-    if (_buttonName == "new") Game().StartNewGame("act1");
+    if (_buttonName == "new") AskForNewGame(Self());
     if (_buttonName == "continue") Game().ContinueGame();
     if (_buttonName == "setting") Game()._UI_setting->Show();
     if (_buttonName == "quit") _showObject->Show();

@@ -43,6 +43,25 @@ TEST(Fonts, ALabelTakesItsLanguagesFontWheneverItIsShown) {
   EXPECT_EQ(plain.font, Font::kKorean);
 }
 
+TEST(Fonts, APlainModuleDressesPlainLabelsAndLeavesRichOnesAlone) {
+  Stage stage;
+  stage.Open(R"(
+- name: fonts
+  with: [FontModule: {defaultFontData: {font: andika}, otherFontDatas: [{languageId: Japanese, font: japanese}]}]
+- {name: plain, with: [Label: {font: korean}]}
+- {name: rich, with: [Label: {rich: true, font: korean}]}
+)");
+  stage.Frames();
+  Label &plain = stage["plain"].Get<Label>(), &rich = stage["rich"].Get<Label>();
+  for (const auto& [language, font] :
+       {std::pair{LanguageId::Japanese, Font::kJapanese}, std::pair{LanguageId::German, Font::kAndika}}) {
+    UseLanguageFont(plain, language);
+    UseLanguageFont(rich, language);
+    EXPECT_EQ(plain.font, font);
+    EXPECT_EQ(rich.font, Font::kKorean) << "rich labels take their fonts from a module for them";
+  }
+}
+
 /// Labels five characters wide.
 struct LineStarts : Test {
   LineStarts() {

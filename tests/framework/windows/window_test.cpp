@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/windows/dark_modal.h"
 #include "framework/windows/info_window.h"
+#include "framework/windows/window_layer.h"
 #include "framework/windows/window_manager.h"
 #include "support/engine/gestures.h"
 
@@ -135,6 +136,27 @@ TEST_F(Windows, TheMessageBoxAsksOrOnlyTells) {
   ClickOn(stage, Find("okay"));
   EXPECT_EQ(answers, "yn");
   EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST(WindowSlider, IsASliderUnderTheNameThatWindowsKnow) {
+  Stage stage;
+  stage.Open(R"(
+- {name: camera, with: [Camera]}
+- name: canvas
+  with: [Canvas]
+  children:
+    - name: volume
+      with: [Rect: {size: [400, 40]}, SliderControl: {min: 0, max: 100, value: 50, knob: knob}]
+      children: [name: knob]
+)");
+  stage.Frames();
+  Object& volume = stage["canvas/volume"];
+  std::vector<float> told;
+  volume.Get<SliderControl>().changed.Add([&](float value) { told.push_back(std::round(value)); });
+  Drag(stage, LocalToScreen(volume, {0, 0}), LocalToScreen(volume, {100, 0}));
+  Drag(stage, LocalToScreen(volume, {100, 0}), LocalToScreen(volume, {900, 0}));
+  EXPECT_THAT(told, ElementsAre(75, 100)) << "and no further than its end";
+  EXPECT_EQ(stage["canvas/volume/knob"].LocalPosition().x, 200);
 }
 
 TEST(WindowManager, DoesNothingBeforeItIsInitialised) {

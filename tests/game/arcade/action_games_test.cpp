@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/text/label.h"
@@ -62,6 +63,38 @@ TEST_F(ActionGame, TheThirdLostDuelOffersToSkip) {
   ASSERT_TRUE(Shows("lost", 90));
   EXPECT_EQ(Game()._save_scene[307], 9);
   EXPECT_FALSE(stage["won"].IsShown());
+}
+
+TEST_F(ActionGame, TheTyreWallStunsTheBossForASecondAndSendsItBack) {
+  Open(R"(
+- {use: mover, name: car, at: [4, 0]}
+- {use: mover, name: bossCar, at: [-4, 0], children: [{name: bossHit, with: [BoxCollider: {size: [0.5, 0.5], trigger: true}, s34_2_carCollider: {_gameManager: /game}]}]}
+- name: tyres
+  with: [Animator: {states: {"0": {}, "1": {}}}]
+  children: [{name: wheelCollider, with: [Body: {kinematic: true}, BoxCollider: {size: [0.5, 4], trigger: true}]}]
+- {name: talk, children: [{each: {i: 0..2}, name: $i, children: [{name: light}]}]}
+- {name: aside, active: false}
+- name: game
+  active: false
+  with:
+    - s34_2_gameManager: {_car: /car, _bossCar: /bossCar, _boss: /boy, _rocker: /aside, _bossTalk: [/talk, /talk, /talk],
+        _cameraShock: /effect, _showBlack: /aside, _scoringLight: /talk, _sound_gameStart: /aside,
+        _sound_score: /aside, _sound_bgm: /sound, _winShow: /won, _skipGame: /lost}
+)");
+  const auto boss_velocity = [&] { return stage["bossCar"].Get<engine::Body>().velocity.x; };
+  stage.Run(9.5f);
+  EXPECT_EQ(stage["tyres"].Get<engine::Animator>().State(), "0");
+  EXPECT_FALSE(stage["effect"].IsShown());
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["tyres"].Get<engine::Animator>().State() == "1"; }, 2))
+      << "the rushing boss runs into the tyres";
+  EXPECT_TRUE(stage["effect"].IsShown()) << "the camera shakes";
+  stage.Run(0.2f);
+  EXPECT_LT(boss_velocity(), 0) << "it is sent back the way it came";
+  EXPECT_LT(stage["bossCar"].Position().x, 0);
+  stage.Run(2.5f);
+  EXPECT_LT(boss_velocity(), 0) << "stunned, and then readying itself";
+  EXPECT_TRUE(stage.RunUntil([&] { return boss_velocity() > 1; }, 1.5f)) << "before it charges again";
+  EXPECT_FALSE(stage["won"].IsShown() || stage["lost"].IsShown());
 }
 
 TEST_F(ActionGame, TheCatRestartsAtAnEdgeAndWinsAtTheEnd) {

@@ -138,6 +138,22 @@ TEST_F(Keypads, TheStaffPadRefusesAWrongCodeAndOpensOnTheRightOneNextTime) {
   EXPECT_FALSE(Sees("keypad/wrong"));
 }
 
+TEST_F(Keypads, TheStaffPadTakesNoKeyWhileSomethingStandsInFrontOfIt) {
+  Open(std::string(kStaffPad) + R"(
+- name: inFront
+  active: false
+  with: [s31_lock_cantClick: {_lockManager: /keypad/manager, _updateCantClick: true, _disCanClick: true}]
+)");
+  OpenPad();
+  stage["inFront"].Show();
+  stage.Run(0.2f);
+  Press("1");
+  EXPECT_EQ(Display(), "_ _ _ _ ");
+  stage["inFront"].Hide();
+  Press("1");
+  EXPECT_EQ(Display(), "shapes#square _ _ _ ") << "it gives the keys back as it goes";
+}
+
 TEST_F(Keypads, TheFingerprintsOfADrawnCodeAreTheKeysToPressInOrder) {
   Open(kStaffPad, "0");
   OpenPad();
@@ -211,6 +227,25 @@ TEST_F(Keypads, TheStagePadTakesNoFifthKeyAndTriesAgainWhenOpenedAnew) {
   EXPECT_FALSE(Sees("keypad/keys/3/mark"));
   TypeIn("1432");
   EXPECT_TRUE(Sees("opened"));
+}
+
+TEST_F(Keypads, TheStagePadsCloseKeyLeavesItButNotInTheMiddleOfAKey) {
+  Open(kStagePad);
+  OpenPad();
+  const auto press_x = [&] {
+    stage["keypad/X"].Tell<PointerListener>([](PointerListener& listener) {
+      listener.OnPointerDown({});
+      listener.OnPointerUp({});
+    });
+    stage.Frames();
+  };
+  Press("4", 0);
+  press_x();
+  EXPECT_TRUE(Sees("keypad")) << "a key that is going in holds the pad";
+  stage.Run(1);
+  press_x();
+  EXPECT_FALSE(Sees("keypad"));
+  EXPECT_TRUE(Sees("left"));
 }
 
 TEST_F(Keypads, ThePadTypesOnTheStagePadAndBLeavesIt) {

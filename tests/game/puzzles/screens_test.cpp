@@ -100,8 +100,7 @@ TEST_F(Screens, TheDesktopWorksOnlyAfterTheRightCodeAndItsViewerWrapsRound) {
   EXPECT_FALSE(Sees("screen/viewer/pictures/1") || Sees("screen/login"));
 }
 
-TEST_F(Screens, InTheMazeAZombieKillsUnlessItIsShotAndTheChestWins) {
-  Open(R"(
+constexpr std::string_view kMaze = R"(
 - define: figure
   with:
     - Animator: {states: {upStand: {}, upWalk: {}, downStand: {}, dead: {}, win: {}}}
@@ -132,9 +131,12 @@ TEST_F(Screens, InTheMazeAZombieKillsUnlessItIsShotAndTheChestWins) {
               tag: Monster
               at: [0, 1]
               with: [Body: {kinematic: true}, CircleCollider: {trigger: true}, s88_zombie, s88_collider]
-              children: [{name: hitColor, children: [{name: "1"}]}, {name: sound_hit, with: [AudioSource]}]
+              children: [{name: hitColor, children: [{name: "1", active: false}]}, {name: sound_hit, with: [AudioSource]}]
             - {name: path}
-)");
+)";
+
+TEST_F(Screens, InTheMazeAZombieKillsUnlessItIsShotAndTheChestWins) {
+  Open(std::string(kMaze));
   // It takes three hits, and has all three again in the next game.
   for (const int shots : {2, 1, 3}) {
     stage.Run(1.1f);
@@ -143,6 +145,18 @@ TEST_F(Screens, InTheMazeAZombieKillsUnlessItIsShotAndTheChestWins) {
     for (int shot = 0; shot < shots; ++shot) Press("ok", 0.8f);
     Press("up", 4, 3);
     EXPECT_EQ(Sees("won"), shots == 3);
+  }
+}
+
+TEST_F(Screens, AShotZombieFlashesExceptInAReviewBuild) {
+  for (const bool review : {false, true}) {
+    SCOPED_TRACE(review ? "a review build" : "the game as sold");
+    Open(std::string(kMaze));
+    state::Game()._isBanShu = review;
+    stage.Run(1.1f);
+    Press("ok", 2.1f);
+    Press("ok", 0);
+    EXPECT_TRUE(stage.RunUntil([&] { return Sees("screen/zombies/group/zombie/hitColor/1"); }, 1) != review);
   }
 }
 
