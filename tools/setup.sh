@@ -37,6 +37,21 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# parallel_jobs [OPTION...]: how many jobs to build and test with: the number of the last -j N or
+# --parallel N among ctest's options, else CMAKE_BUILD_PARALLEL_LEVEL, else one for each processor.
+parallel_jobs() {
+  local jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+  while (($#)); do
+    case $1 in
+      -j | --parallel) if [[ ${2-} =~ ^[0-9]+$ ]]; then jobs=$2; shift; fi ;;
+      -j[0-9]*) jobs=${1#-j} ;;
+      --parallel=*) jobs=${1#*=} ;;
+    esac
+    shift
+  done
+  echo "$jobs"
+}
+
 # configure FOLDER [-DNAME=VALUE...]: runs CMake, unless the folder already has those settings.
 configure() {
   local folder=$root/$1 setting stale=

@@ -83,6 +83,18 @@ TEST_F(KitTest, KeepsTheWindowOpenWithTheReasonWhenTheBackEndSaysNo) {
   }
 }
 
+TEST_F(KitTest, SendsANameOverPlainHttpToThisMachineAloneAndLogsTheRefusalWithoutIt) {
+  backend.ChangeSettings(R"({"generalSettingData": {"isRealIdUrl": "http://backend.invalid/realName"}})");
+  Submit(kMinor);
+  EXPECT_EQ(LastToast(), "请求错误，请确定网络状态并重新尝试！");
+  EXPECT_FALSE(Kit().IsRegistered());
+  EXPECT_TRUE(AddictionRegisterWindow::IsOpen());
+  EXPECT_THAT(stage.Log(),
+              testing::Contains(testing::AllOf(HasSubstr("请求实名制错误"), HasSubstr("refused"))));
+  EXPECT_THAT(stage.Log(),
+              testing::Each(testing::Not(testing::AnyOf(HasSubstr(kMinor), HasSubstr("测试甲")))));
+}
+
 TEST_F(KitTest, HoldsEachSpendingCapUntilItsPeriodEnds) {
   RegisterMinor();
   EXPECT_FALSE(Kit().CheckPayAvailable(-1));

@@ -69,7 +69,8 @@ struct Arrival::Journey {
 };
 
 void Arrival::Declare(CommandLine& line, Environment& environment) {
-  line.Add("--set", cells, "Cells of the world state to set on arriving, such as scene95=4 (with --scene)");
+  line.Add("--set", cells,
+           "Cells of the world state to set on arriving in a scene other than the title, such as scene95=4");
   line.Add(
       "--panel", panel,
       "An interface panel to open on arriving, such as bag, menu or setting, an object of the scene, such as "

@@ -9,11 +9,22 @@
 namespace compliance {
 namespace {
 
-/// At or below an object.
-Button& FirstButtonOf(Object& object) {
+constexpr size_t kAgeRatings = static_cast<size_t>(AgeTipType::Sixteen) + 1;
+
+/// At or below an object; null where there is none.
+Button* FirstButtonOf(Object& object) {
   Ref<Button> first;
   object.ForEach<Button>([&](Button& button) { first = first.Or(button); });
-  return *first;
+  return first.get();
+}
+
+/// Calls `clicked` on a click of the first button at or below the object.
+void OnClickOfFirstButton(Object& object, std::function<void()> clicked) {
+  if (Button* button = FirstButtonOf(object)) button->clicked.Add(std::move(clicked));
+}
+
+void CheckHasButton(Object& object) {
+  if (!FirstButtonOf(object)) throw SceneError("there is no Button at or below \"{}\"", object.Path());
 }
 
 }  // namespace
@@ -30,14 +41,24 @@ struct AgeTipButton : Component {
     ShowRating();
   }
 
+  void Check() const override {
+    if (!button || !button->Self().TryGet<Image>())
+      throw SceneError("the button needs an Image to show the rating");
+    if (icons.size() != kAgeRatings)
+      throw SceneError("there are {} age ratings, each with its icon", kAgeRatings);
+  }
+
   void OnFirstFrame() override {
-    button->Self().Get<Image>().UseSpriteSize();
+    if (!button) return;
+    if (Image* image = button->Self().TryGet<Image>()) image->UseSpriteSize();
     button->clicked.Add([] { AgeTipWindow::Open(); });
   }
 
   void ShowRating() {
     if (!AntiAddictionSystem::IsEnable() || !AntiSetting::Get().isShowAgeBtn) Self().Hide();
-    button->Self().Get<Image>().sprite = icons.at(static_cast<size_t>(AntiSetting::aboveAge()));
+    const auto rating = static_cast<size_t>(AntiSetting::aboveAge());
+    Image* image = button ? button->Self().TryGet<Image>() : nullptr;
+    if (image && rating < icons.size()) image->sprite = icons[rating];
   }
 };
 
@@ -51,8 +72,10 @@ struct AntiPrivacyButton : Component {
 };
 
 struct ContactInformationBtn : Component {
+  void Check() const override { CheckHasButton(Self()); }
+
   void OnCreate() override {
-    FirstButtonOf(Self()).clicked.Add([] {
+    OnClickOfFirstButton(Self(), [] {
       AntiMessageBoxWindow::Open({std::string("联系方式"), AntiSetting::isContactInformation()});
     });
   }
@@ -60,8 +83,10 @@ struct ContactInformationBtn : Component {
 
 /// Opens the game's page in the browser.
 struct GameUrlBtn : Component {
+  void Check() const override { CheckHasButton(Self()); }
+
   void OnCreate() override {
-    FirstButtonOf(Self()).clicked.Add([] { Shared<Desktop>().OpenUrl(AntiSetting::isGameUrl()); });
+    OnClickOfFirstButton(Self(), [] { Shared<Desktop>().OpenUrl(AntiSetting::isGameUrl()); });
   }
 };
 

@@ -20,9 +20,15 @@ void AntiLoadingAnimation::Rewind() {
 }
 
 void AntiLoadingAnimation::SetSprite(int index) {
-  Image& image = Self().Get<Image>();
-  image.sprite = SpriteFrames.at(index);
-  image.UseSpriteSize();
+  // With no pictures there is nothing to show, which is as good as the first of them.
+  Image* image = Self().TryGet<Image>();
+  if (!image || index < 0 || index >= FrameCount()) return;
+  image->sprite = SpriteFrames[index];
+  image->UseSpriteSize();
+}
+
+void AntiLoadingAnimation::Check() const {
+  if (!Self().TryGet<Image>()) throw SceneError("a flip-book needs an Image on its object");
 }
 
 void AntiLoadingAnimation::OnFrame() {

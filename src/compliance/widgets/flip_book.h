@@ -23,7 +23,10 @@ class AntiLoadingAnimation : public Component {
   /// Back to the first frame.
   void Stop();
   void Rewind();
+  /// Shows that sprite, if there is one.
   void SetSprite(int index);
+
+  void Check() const override;
 
   void OnFirstFrame() override { AutoPlay ? Play() : Pause(); }
   void OnFrame() override;

@@ -27,6 +27,8 @@ class AddictionPrivacyWindow : public NamedWindow<AddictionPrivacyWindow> {
  private:
   void OnAwake() override;
   void OnShowIng(const ScreenArgs&) override;
+  /// The window wants an answer, which back is not.
+  void OnBackScreenHandle() override {}
   void UpdateBtnState();
 };
 

@@ -75,7 +75,9 @@ Routine AddictionRegisterWindow::RequestId(CardInfo card) {
   ShowLoading(true);
   const std::string address = AntiSetting::General().isRealIdUrl;
   log::Info("请求实名制地址：{}", address);
-  const Transfer transfer(HttpRequest::Post(address, "application/json;charset=utf-8", ToJson(card)));
+  HttpRequest request = HttpRequest::Post(address, "application/json;charset=utf-8", ToJson(card));
+  request.confidential = true;
+  const Transfer transfer(std::move(request));
   co_await transfer.Done();
   ShowLoading(false);
 

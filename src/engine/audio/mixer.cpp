@@ -40,4 +40,14 @@ void Mixer::Mix(std::span<Vec2> samples) {
   for (Vec2& sample : samples) sample = glm::clamp(sample, -1.f, 1.f);
 }
 
+std::map<std::string, float, std::less<>> Mixer::Levels() {
+  std::map<std::string, float, std::less<>> levels;
+  const std::scoped_lock lock(mutex_);
+  for (const auto& [take, voice] : voices_) {
+    float& level = levels[voice.cue.file->name];
+    level = std::max({level, voice.gain.x, voice.gain.y});
+  }
+  return levels;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio/decoder.h"
@@ -26,6 +27,8 @@ class Mixer {
   /// Starts the cues that are new, adjusts the others, and fades out whatever is no longer listed.
   void Follow(std::span<const Cue> cues);
   void Mix(std::span<Vec2> samples);
+  /// How loud each file is being played, by its name: the louder channel of its loudest voice, as last mixed.
+  std::map<std::string, float, std::less<>> Levels();
 
  private:
   struct Voice {

@@ -1,14 +1,19 @@
 #include "engine/host/window.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
 constexpr Size kSmallestSize{320, 180};
+/// How long a window system is given to make a window full screen before it counts as refused.
+constexpr std::uint64_t kFullScreenGraceMs = 1500;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -73,24 +78,60 @@ void Window::Obey(const Screen& screen) {
   if (screen.full_screen != reported_.full_screen) {
     SDL_SetWindowFullscreen(window_.get(), screen.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     size_in_full_screen_.reset();
+    full_screen_asked_ =
+        screen.full_screen ? std::optional(FullScreenAsked{SDL_GetTicks64(), SizeInPixels()}) : std::nullopt;
   }
   if (screen.size == reported_.size) return;
   const Size size = glm::max(screen.size, kSmallestSize);
   if (screen.full_screen) {
     size_in_full_screen_ = size;
   } else {
-    const Size points = glm::round(Vec2(size) / Density());
     SDL_RestoreWindow(window_.get());
-    SDL_SetWindowSize(window_.get(), points.x, points.y);
+    KeepOnDisplay(glm::round(Vec2(size) / Density()));
   }
 }
 
+void Window::KeepOnDisplay(Size points) {
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &room) != 0) {
+    SDL_SetWindowSize(window_.get(), points.x, points.y);
+    return;
+  }
+  // The frame that a window manager draws around the window takes room of its own.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right);
+  const Vec2 spare(room.w - left - right, room.h - top - bottom);
+  const Size fitted =
+      glm::max(Size(glm::floor(Vec2(points) * std::min({spare.x / points.x, spare.y / points.y, 1.f}))),
+               kSmallestSize);
+  SDL_SetWindowSize(window_.get(), fitted.x, fitted.y);
+  Size at(0);
+  SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
+  const Size lowest(room.x + left, room.y + top);
+  const Size highest = glm::max(lowest, Size(room.x + room.w - right, room.y + room.h - bottom) - fitted);
+  if (const Size kept = glm::clamp(at, lowest, highest); kept != at)
+    SDL_SetWindowPosition(window_.get(), kept.x, kept.y);
+}
+
 void Window::Report(Screen& screen) {
-  screen.full_screen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  screen.size = size_in_full_screen_.value_or(SizeInPixels());
+  drawable_ = MeasureDrawable();
+  const bool full_screen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0) {
     screen.display_size = glm::round(Vec2(mode.w, mode.h) * Density());
   }
+  // Where there is no window manager, for one, the window keeps its size although SDL takes it as full
+  // screen.
+  if (full_screen_asked_ && (drawable_ != full_screen_asked_->windowed || drawable_ == screen.display_size))
+    full_screen_asked_.reset();
+  if (full_screen && full_screen_asked_ && SDL_GetTicks64() - full_screen_asked_->at > kFullScreenGraceMs) {
+    log::Warning("The window system has not made the window full screen, so it stays a window");
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    size_in_full_screen_.reset();
+    full_screen_asked_.reset();
+    drawable_ = MeasureDrawable();
+  }
+  screen.full_screen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+  screen.size = size_in_full_screen_.value_or(SizeInPixels());
   reported_ = screen;
 }
 
@@ -131,13 +172,28 @@ void Window::BindStandIn() {
   attach(stand_in_.buffers[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
 }
 
-Size Window::SizeInPoints() const {
-  Size size;
-  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-  return glm::max(size, 1);
+Size Window::SizeInPoints() const { return glm::max(Size(glm::round(Vec2(SizeInPixels()) / Density())), 1); }
+
+Size Window::SizeInPixels() const { return drawable_.x > 0 ? drawable_ : MeasureDrawable(); }
+
+Vec2 Window::Density() const {
+  Size points, pixels;
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+  return Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
 }
 
-Size Window::SizeInPixels() const {
+Size Window::MeasureDrawable() const {
+  // What the window system has made of the window. SDL's own figure is what it asked for, which may not have
+  // come about.
+  EGLint width = 0, height = 0;
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+      eglQuerySurface(display, surface, EGL_WIDTH, &width) &&
+      eglQuerySurface(display, surface, EGL_HEIGHT, &height) && width > 0 && height > 0) {
+    return {width, height};
+  }
   Size size;
   SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
   return glm::max(size, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,16 +51,28 @@ class Window {
     ~Library();
   };
 
+  /// As measured at the last Report.
   Size SizeInPixels() const;
-  Vec2 Density() const { return Vec2(SizeInPixels()) / Vec2(SizeInPoints()); }
+  /// Pixels to a point, as SDL counts them.
+  Vec2 Density() const;
+  Size MeasureDrawable() const;
   Fit FitScreen() const;
   void BindStandIn();
+  /// Sizes the window as near the size asked as the display's free room allows, and moves it into that room.
+  void KeepOnDisplay(Size points);
 
   Library library_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   Screen reported_;
   std::optional<Size> size_in_full_screen_;
+  /// When full screen was asked for, and the size of the window then, until the window has changed.
+  struct FullScreenAsked {
+    std::uint64_t at;
+    Size windowed;
+  };
+  std::optional<FullScreenAsked> full_screen_asked_;
+  Size drawable_{0};
   /// A framebuffer of that size. It goes with the context.
   struct {
     unsigned framebuffer = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace engine {
@@ -19,10 +20,33 @@ std::string HostsWithoutProxy() {
   return hosts;
 }
 
+/// Whether nobody on the way could read a request: it goes over https, or stays on this machine.
+bool IsPrivateWay(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK)
+    return false;
+  const auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    std::string value;
+    if (curl_url_get(parts.get(), which, &text, 0) == CURLUE_OK) value = text;
+    curl_free(text);
+    for (char& letter : value) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return value;
+  };
+  const std::string scheme = part(CURLUPART_SCHEME), host = part(CURLUPART_HOST);
+  return scheme == "https" ||
+         (scheme == "http" && (host == "127.0.0.1" || host == "[::1]" || host == "localhost"));
+}
+
 }  // namespace
 
 Exchange::Exchange(HttpRequest request) : request_(std::move(request)) {
   if (!handle_) throw std::bad_alloc();
+  if (request_.confidential && !IsPrivateWay(request_.url)) {
+    finished_ = true;
+    reply_.error = "refused: what it carries goes over https only, or over plain http to this machine";
+    return;
+  }
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); };
   const bool is_plain = request_.url.starts_with("http://");
 
@@ -32,7 +56,7 @@ Exchange::Exchange(HttpRequest request) : request_(std::move(request)) {
   set(CURLOPT_DEFAULT_PROTOCOL, "https");
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, kMostRedirects);
-  set(CURLOPT_REDIR_PROTOCOLS_STR, is_plain ? "http,https" : "https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, is_plain && !request_.confidential ? "http,https" : "https");
   set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
   set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
   set(CURLOPT_NOSIGNAL, 1L);

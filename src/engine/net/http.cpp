@@ -43,12 +43,12 @@ HttpRequest HttpRequest::Post(std::string url, std::string content_type, std::st
 
 HttpReply Fetch(HttpRequest request) {
   Exchange exchange(std::move(request));
-  exchange.Finish(curl_easy_perform(exchange.Handle()));
+  if (!exchange.IsFinished()) exchange.Finish(curl_easy_perform(exchange.Handle()));
   return std::move(exchange.Reply());
 }
 
 Transfer::Transfer(HttpRequest request) : exchange_(std::make_unique<Exchange>(std::move(request))) {
-  Shared<Switchboard>().Add(*exchange_);
+  if (!IsDone()) Shared<Switchboard>().Add(*exchange_);
 }
 
 Transfer::~Transfer() {

@@ -20,6 +20,9 @@ struct HttpRequest {
   /// In real time, for the whole exchange.
   std::chrono::milliseconds timeout = std::chrono::seconds(30);
   size_t max_reply_bytes = 8 << 20;
+  /// It carries what only its owner may read, such as a name, an identity number or a payment: it goes over
+  /// https, or over plain http to this machine alone, and is refused anywhere else before anything is sent.
+  bool confidential = false;
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string content_type, std::string body);

@@ -60,6 +60,7 @@ void AnnounceAchievements(SceneCells& cells) {
     if (cells[reached] == 1 && cells[announced] == 0) {
       _showAchievementPopup(std::to_string(number));
       cells[announced] = 1;
+      GameManager::SaveAnnounced(reached, announced);
     }
     ++number;
   }

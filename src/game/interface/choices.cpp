@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "framework/text/font_module.h"
+#include "game/stagecraft/sound.h"
 #include "game/state/controls.h"
 
 namespace interface {
@@ -47,8 +48,8 @@ void option::Answer(int index) {
 
 Routine option::_IE_select() {
   _canClick = false;
-  _sound->Hide();
   _sound->Show();
+  PlaySound(*_sound);
   co_await Seconds(0.2f);
   _canClick = true;
 }
@@ -57,8 +58,6 @@ namespace {
 
 /// Puts a question to the player.
 struct showOption : Component {
-  static constexpr size_t kMostAnswers = 5;
-
   /// Each answer's text is "option" and this key, in the interface table.
   std::vector<std::string> _text;
   std::vector<Link> _optionShow;
@@ -66,7 +65,8 @@ struct showOption : Component {
 
   void Check() const override {
     if (_text.size() != _optionShow.size()) throw SceneError("each answer needs an object to show");
-    if (_text.size() > kMostAnswers) throw SceneError("the list has room for {} answers", kMostAnswers);
+    if (std::ssize(_text) > option::kEntries)
+      throw SceneError("the list has room for {} answers", option::kEntries);
     for (const std::string& key : _text) CheckTextId(kUiTable, "option" + key);
   }
 

@@ -8,6 +8,9 @@ using namespace stagecraft;
 
 /// The one list of answers. Its first children are the entries, each with a highlight, a plate and a label.
 struct option : Component {
+  /// As many as the list's template holds.
+  static constexpr int kEntries = 4;
+
   int _optionNum = 0;
   /// What each answer shows.
   std::vector<Link> _optionShow;

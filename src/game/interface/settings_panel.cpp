@@ -36,16 +36,23 @@ struct UI_setting : Panel {
 
   /// The rows, in the pad's order.
   std::vector<Link> _button;
+  /// Where the scene puts the rows of a desktop, from the top.
+  std::vector<Vec3> places_;
   int _nowSelect = 0;
 
   UI_setting() : Panel(&GameManager::_settingOpen) {}
 
   void OnOpen() override {
     const bool desktop = Env().platform == Platform::kDesktop;
-    _button = desktop ? std::vector{_bgm, _sound, _resolution, _language, _window}
-                      : std::vector{_bgm, _sound, _language};
+    const std::vector all{_bgm, _sound, _resolution, _language, _window};
+    if (places_.empty()) {
+      for (const Link& row : all) places_.push_back(row->LocalPosition());
+    }
+    _button = desktop ? all : std::vector{_bgm, _sound, _language};
     _resolution->SetShown(desktop);
     _window->SetShown(desktop);
+    // The rows that are shown close up, from the top, on a board that is smaller for fewer of them.
+    for (size_t row = 0; row < _button.size(); ++row) _button[row]->SetLocalPosition(places_[row]);
     _bg->SetLocalScale(Vec2(1, desktop ? 1 : 0.5f));
     _bg->SetLocalPosition(Vec2(0, desktop ? 0 : 144));
     _nowSelect = 0;
@@ -58,6 +65,8 @@ struct UI_setting : Panel {
   void OnClose() override { KeepSettings(); }
 
   void OnFrame() override {
+    // The window system may refuse full screen some time after it was asked for.
+    _showWindowIcon();
     const GameManager& game = Game();
     if (game._UI_language->IsActive()) return;
     if (game.UsesPad() && _CanBeControlled) ReadPad();

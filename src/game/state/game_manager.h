@@ -120,6 +120,9 @@ struct GameManager : Component, WorldState {
   void _void_load(const std::string& slot, bool loadScene);
   /// Stores the two volumes in the automatic slot, and nothing else.
   void SaveVolumes() const;
+  /// Stores in the automatic slot that an achievement has been announced, where that slot has it reached:
+  /// a game continued from there, even from a moment when nothing else is saved, does not announce it again.
+  static void SaveAnnounced(int reached, int announced);
   /// Whether a panel may save now: never half of a scripted action or a scene change.
   bool CanSaveNow() const;
   /// The scene that a slot was saved in; empty for an empty slot.

@@ -125,6 +125,11 @@ void GameManager::SaveVolumes() const {
   }
 }
 
+void GameManager::SaveAnnounced(int reached, int announced) {
+  if (Store::GetData(fmt::format("0scene{}", reached), 0) == 1)
+    Store::SetData(fmt::format("0scene{}", announced), 1);
+}
+
 bool GameManager::CanSaveNow() const {
   return _save_game[flag::kSavingBlocked] == 0 && !_playerInAction && !_changingScene && !_optionOpen;
 }

@@ -86,6 +86,61 @@ struct Visitor : Component, ContactListener {
   }
 };
 
+/// Asks for what a window system without a window manager cannot give, and sizes the window beyond the
+/// display.
+struct Asker : Component {
+  const VirtualDisplay* display = nullptr;
+  bool finished = false;
+
+  void OnFirstFrame() override { Start(&Asker::Ask); }
+
+  /// Whether the scene's post is drawn where it would be in a 1024 by 576 window in the display's middle.
+  bool FitsTheFirstWindow() const {
+    return glm::length(display->Look().At(128 + 307 * 4 / 5, 72 + 227 * 4 / 5) - kPost) < 0.03f;
+  }
+
+  Routine Ask() {
+    Screen& screen = Shared<Screen>();
+    co_await Seconds(0.3f);
+    EXPECT_TRUE(FitsTheFirstWindow());
+    screen.full_screen = true;
+    co_await Seconds(0.5f);
+    EXPECT_TRUE(FitsTheFirstWindow()) << "the picture fits the window that there is, not the full screen";
+    EXPECT_EQ(screen.size, Size(1024, 576));
+    co_await Seconds(1.5f);
+    EXPECT_FALSE(screen.full_screen) << "full screen has not come, and the game is told so";
+    EXPECT_TRUE(FitsTheFirstWindow());
+
+    screen.size = {1920, 1080};
+    co_await Seconds(0.5f);
+    EXPECT_EQ(screen.size, Size(1280, 720)) << "the window keeps to the display";
+    const Picture shown = display->Look();
+    EXPECT_LT(glm::length(shown.At(307, 227) - kPost), 0.03f) << "and the picture to the window";
+    EXPECT_LT(glm::length(shown.At(2, 2) - kSky), 0.03f);
+    EXPECT_LT(glm::length(shown.At(1277, 717) - kSky), 0.03f);
+    finished = true;
+    App().Quit();
+  }
+};
+
+TEST(Window, FitsThePictureToTheWindowThatThereIsAndTheWindowToTheDisplay) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler no_leak_check;
+#endif
+  Environment environment;
+  {
+    const testing_support::Stage stage([&](Environment& staged) { environment = staged; });
+  }
+  const VirtualDisplay display;
+  WindowHost host("Window test", environment);
+  Shared<Scenes>().Open("window");
+  Asker& asker = Find("walker").Add<Asker>();
+  asker.display = &display;
+  asker.After(30, [] { App().Quit(); });
+  host.Run();
+  EXPECT_TRUE(asker.finished);
+}
+
 TEST(Window, ShowsAndPlaysASceneAndQuitsInGoodOrder) {
 #ifdef __SANITIZE_ADDRESS__
   // The libraries that SDL loads for a window are unloaded with it, and leave a few blocks behind.

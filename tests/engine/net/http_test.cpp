@@ -79,6 +79,43 @@ TEST(Http, FailsOnWhatItMustNotAcceptOrWaitFor) {
   EXPECT_TRUE(untrusted.Requests("/").empty());
 }
 
+TEST(Http, SendsWhatIsConfidentialOverHttpsOrToThisMachineAlone) {
+  LoopbackServer server;
+  server.Answer("/name", "ok");
+  server.On("/away", [](auto&) { return LoopbackServer::Response{"", 307, "http://backend.invalid/name"}; });
+  const LoopbackServer secure({.self_signed = true});
+  Stage stage;
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+
+  const std::pair<std::string, const char*> kCases[] = {
+      {server.Url() + "/name", ""},
+      {"http://localhost" + port + "/name", ""},
+      {"HTTP://LocalHost" + port + "/name", ""},
+      {"http://backend.invalid/name", "refused"},
+      {"http://127.0.0.1@backend.invalid" + port + "/name", "refused"},
+      {"https://127.0.0.1:1/name", "connect"},
+      {secure.Url() + "/name", "certificate"},
+      {server.Url() + "/away", "\"http\""},
+  };
+  for (const auto& [url, cause] : kCases) {
+    SCOPED_TRACE(url);
+    HttpRequest request = HttpRequest::Post(url, "application/json", R"({"name": "测试甲"})");
+    request.confidential = true;
+    const HttpReply reply = Fetch(request);
+    if (*cause) {
+      EXPECT_THAT(reply.error, HasSubstr(cause));
+    } else {
+      EXPECT_EQ(reply.error, "");
+    }
+
+    const Caller& caller = StartCall(request);
+    ASSERT_TRUE(AwaitNetwork([&] { return caller.reply.has_value(); }));
+    EXPECT_THAT(caller.reply->error, HasSubstr(cause));
+    EXPECT_EQ(caller.reply->error.empty(), reply.error.empty());
+  }
+  EXPECT_EQ(server.Requests("/name").size(), 6u) << "the three ways to this machine, each asked twice";
+}
+
 TEST(Url, EncodesInFormStyle) {
   EXPECT_EQ(UrlEncode("你好 a-Z_9.\n&q=+%#"), "%e4%bd%a0%e5%a5%bd+a-Z_9.%0a%26q%3d%2b%25%23");
 }

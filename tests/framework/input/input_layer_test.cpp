@@ -1,4 +1,5 @@
 #include "engine/core/commands.h"
+#include "engine/scene/scenes.h"
 #include "framework/input/audio_frequency_analyzer.h"
 #include "framework/input/console_input_controllers.h"
 #include "framework/input/input_manager.h"
@@ -193,6 +194,20 @@ TEST_F(InputLayer, TheAnalyzerPlaysTheHighBandOnTheMotors) {
 
   RunDeveloperCommand("Test");
   EXPECT_TRUE(analyzer.audioSource->IsPlaying());
+}
+
+TEST_F(InputLayer, TheRumbleBenchGivesTheDevelopersCommandsSomethingToRun) {
+  Shared<Scenes>().Open("rumbleDemo");
+  stage.Run(1);
+  const Pad& pad = *Shared<Input>().CurrentPad();
+  ASSERT_TRUE(RunDeveloperCommand("TestPlay"));
+  float strongest = 0;
+  for (int frame = 0; frame < 60; ++frame, stage.Frames()) strongest = std::max(strongest, pad.high_motor);
+  EXPECT_FALSE(pad.rumble_paused);
+  EXPECT_GT(strongest, 0) << "the music's high notes shake the pad";
+  ASSERT_TRUE(RunDeveloperCommand("TestStop"));
+  EXPECT_TRUE(pad.rumble_paused);
+  EXPECT_TRUE(RunDeveloperCommand("Test"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/picking.h"
 #include "framework/save/save_data_manager.h"
 #include "game/playing.h"
 
@@ -101,6 +102,36 @@ TEST_F(Settings, OnAPhoneTheBoardHoldsOnlyTheVolumesAndTheLanguage) {
   }
   EXPECT_TRUE(stage["Canvas/setting/language"].Child(0).IsActive());
   EXPECT_FALSE(stage["Canvas/setting/bgm"].Child(0).IsActive());
+}
+
+TEST_F(Settings, EveryRowThatIsShownIsDrawnOnTheBoardOnEachKindOfDevice) {
+  StartInPlace();
+  const auto on_screen = [](const Object& thing) {
+    const Box box = BoxOf(thing).value();
+    const Vec2 a = LocalToScreen(thing, box.min), b = LocalToScreen(thing, box.max);
+    return Box{glm::min(a, b), glm::max(a, b)};
+  };
+  const auto holds = [](const Box& outer, const Box& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max));
+  };
+  for (const Platform platform : {Platform::kDesktop, Platform::kAndroid, Platform::kSwitch}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    Env().platform = platform;
+    Game()._UI_setting->Show();
+    stage.Run(0.3f);
+    const Box board = on_screen(stage["Canvas/setting/bg"].Child(0));
+    for (const char* row : {"bgm", "sound", "resolution", "language", "window"}) {
+      const Object& shown = stage[std::string("Canvas/setting/") + row];
+      if (!shown.IsActive()) continue;
+      // Its name, and the control at its end.
+      EXPECT_TRUE(holds(board, on_screen(shown.Child(1)))) << row << " is drawn off the board";
+      EXPECT_TRUE(holds(board, on_screen(shown.Child(shown.ChildCount() - 1)))) << row;
+    }
+    EXPECT_TRUE(Sees("Canvas/setting/language"));
+    Game()._UI_setting->Hide();
+    stage.Run(0.3f);
+  }
 }
 
 }  // namespace
