@@ -19,8 +19,13 @@ struct s28_gunControl : Puzzle {
   Ref<s6_safeCase> _safeCaseCode;
   std::array<Sprite, 10> _codePic;
   std::vector<Link> _bullet, _bulletIcon;
+  /// The booth as the scene shows it: a picture for each balloon, in the same order, gone once it bursts.
+  Link _booth;
+  /// Tags that show the lock's dials, a slot for each digit, thousands first: a digit comes onto them as its
+  /// balloon is hit, and all four at the end of the round.
+  std::vector<Link> _tally;
   FIELDS(_aim, _gun, _gunRotate, _firePosition, _allBalloon, _overShow, _closeButton, _safeCaseCode, _codePic,
-         _bullet, _bulletIcon)
+         _bullet, _bulletIcon, _booth, _tally)
 
   int _bulletCount = 0;
   /// The code's digits, thousands first, and the balloon that shows each.
@@ -37,6 +42,12 @@ struct s28_gunControl : Puzzle {
     for (int place = 3; place >= 0; --place, code /= 10) _codeNum[place] = code % 10;
     _codePosition = kLayouts[RandomInt(0, kLayouts.size())];
     for (Object& balloon : _allBalloon->Children()) balloon.Child(0).Child(1).Hide();
+    if (_booth) {
+      for (Object& balloon : _booth->Children()) balloon.Show();
+    }
+    for (const Link& tag : _tally) {
+      for (Object& slot : tag->Children()) slot.Child(0).Hide();
+    }
     for (int place = 0; place < 4; ++place) {
       Object& digit = _allBalloon->Child(_codePosition[place]).Child(0).Child(1);
       digit.Get<SpriteRenderer>().sprite = _codePic[_codeNum[place]];
@@ -87,7 +98,7 @@ struct s28_gunControl : Puzzle {
     const Vec2 target = _aim->Position();
     bullet.MoveTo(target);
     if (const Collider* hit = LineCast(target, target); hit && hit->Self().Name() == "ballonCollider") {
-      hit->Self().Parent().Get<Animator>().Play("blast");
+      Burst(hit->Self().Parent());
       bullet.Hide();
     } else {
       Start(&s28_gunControl::_IE_bulletFall, &bullet);
@@ -95,7 +106,27 @@ struct s28_gunControl : Puzzle {
     _bulletIcon.at(_bulletCount)->Hide();
     co_await Seconds(1);
     _canClick = _bulletCount > 0;
-    if (!_canClick) _closeButton->Show();
+    if (_canClick) co_return;
+    for (int place = 0; place < 4; ++place) Tally(place);
+    _closeButton->Show();
+  }
+
+  void Burst(Object& balloon) {
+    balloon.Get<Animator>().Play("blast");
+    const int index = balloon.IndexInParent();
+    if (_booth && index < _booth->ChildCount()) _booth->Child(index).Hide();
+    for (int place = 0; place < 4; ++place) {
+      if (_codePosition[place] == index) Tally(place);
+    }
+  }
+
+  /// Shows a digit of the code on every tag.
+  void Tally(int place) const {
+    for (const Link& tag : _tally) {
+      Object& digit = tag->Child(place).Child(0);
+      digit.Get<SpriteRenderer>().sprite = _codePic[_codeNum[place]];
+      digit.Show();
+    }
   }
 
   Routine _IE_bulletFall(Object* bullet) {
