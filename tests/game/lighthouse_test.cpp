@@ -6,8 +6,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/picking.h"
-#include "support/engine/gestures.h"
 #include "game/interface/speech_bubble.h"
+#include "support/engine/gestures.h"
 #include "support/player/board_keys.h"
 
 namespace {
@@ -119,7 +119,8 @@ TEST_F(Computer, LightsTheIconUnderThePointerAndSpendsTheCardOnlyIfItIsHeld) {
     const Box icon = under.Get<SpriteRenderer>().Bounds().value();
     EXPECT_LT(glm::distance(ring.Center(), icon.Center()), 0.1f);
     EXPECT_TRUE(ring.Contains(icon.min) && ring.Contains(icon.max)) << "the ring goes round the icon";
-    for (const char* other : others) EXPECT_FALSE(stage["scene/computer/" + std::string(other)].Child(0).IsActive());
+    for (const char* other : others)
+      EXPECT_FALSE(stage["scene/computer/" + std::string(other)].Child(0).IsActive());
   };
   lights("desktop/myFile", {"desktop/myComputer"});
   lights("desktop/myComputer", {"desktop/myFile"});

@@ -155,7 +155,9 @@ TEST_F(Promenade, ThePadTurnsTheCashBoxDrumsTheWayTheArrowsPoint) {
   Use("cashBox");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/box"); }, 5));
   Pad({event::PadAdded{}}, 0.2f);
-  const auto face = [&](int dial) -> engine::Object& { return stage[fmt::format("scene/box/lock/{}/pic1", dial)]; };
+  const auto face = [&](int dial) -> engine::Object& {
+    return stage[fmt::format("scene/box/lock/{}/pic1", dial)];
+  };
   const auto shows = [&](int dial) { return face(dial).Get<SpriteRenderer>().sprite.Name().back() - '0'; };
 
   // The new digit rolls in from the side the stick leaves: down brings 9 from above, up brings 0 from below.

@@ -64,8 +64,13 @@ struct s28_gunControl : Puzzle {
     if (Pressed(PadButton::kA)) _shot();
   }
 
-  void Aim(Way way) {
-    const Vec2 at = _aim->Position(), step = Step(way) * (6 * Time().delta);
+  /// However short a press of an arrow, the cross-hair goes at least this far.
+  static constexpr float kStep = 0.35f;
+
+  void Aim(Way way) { Aim(way, 6 * Time().delta); }
+
+  void Aim(Way way, float distance) {
+    const Vec2 at = _aim->Position(), step = Step(way) * distance;
     if ((step.x > 0 && at.x < 8) || (step.x < 0 && at.x > -5.3f) || (step.y > 0 && at.y < 3.5f) ||
         (step.y < 0 && at.y > -1.2f))
       _aim->MoveTo(at + step);
@@ -149,9 +154,23 @@ struct s28_gunControl : Puzzle {
   }
 };
 
+/// Held, an arrow moves the cross-hair on and on; let go before it has gone a step, it finishes the step.
 struct s28_gunButton : ButtonOf<s28_gunControl> {
-  void OnPress() override { Repeat(); }
+  s28_gunButton() : ButtonOf(Look::Tint()) {}
+
+  void OnPress() override {
+    from_ = Manager()._aim->Position();
+    Repeat();
+  }
   void OnRepeat() override { _name == "shot" ? Manager()._shot() : Manager().Aim(Points()); }
+  void OnRelease() override {
+    if (_name == "shot") return;
+    const float gone = glm::dot(Vec2(Manager()._aim->Position()) - from_, Step(Points()));
+    if (gone < s28_gunControl::kStep) Manager().Aim(Points(), s28_gunControl::kStep - gone);
+  }
+
+ private:
+  Vec2 from_{0};
 };
 
 COMPONENTS(s28_gunControl, s28_gunButton)
