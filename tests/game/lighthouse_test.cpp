@@ -115,8 +115,8 @@ TEST_F(Computer, LightsTheIconUnderThePointerAndSpendsTheCardOnlyIfItIsHeld) {
     stage.Run(0.1f);
     const Object& lit = under.Child(0);
     ASSERT_TRUE(lit.IsActive());
-    const Box ring = lit.Get<SpriteRenderer>().Bounds().value();
-    const Box icon = under.Get<SpriteRenderer>().Bounds().value();
+    const Box ring = lit.Get<SpriteRenderer>().Bounds()->Through(lit.ToWorld());
+    const Box icon = under.Get<SpriteRenderer>().Bounds()->Through(under.ToWorld());
     EXPECT_LT(glm::distance(ring.Center(), icon.Center()), 0.1f);
     EXPECT_TRUE(ring.Contains(icon.min) && ring.Contains(icon.max)) << "the ring goes round the icon";
     for (const char* other : others)

@@ -104,11 +104,13 @@ TEST_F(Gallery, ANumberThatIsHitGoesOnTheTagsAndTheBoothShowsWhatBurst) {
   ASSERT_TRUE(IsFreeIn("28"));
 
   const Object& booth = stage["scene/booth"];
+  // The booth's face, between its posts and under its awning.
+  const Box stall{Vec2(-6.5f, -1.7f), Vec2(0.6f, 2.0f)};
   for (int n = 0; n < booth.ChildCount(); ++n) {
     EXPECT_EQ(booth.Child(n).IsShown(), n != red) << "balloon " << n;
     if (n == red) continue;
-    const Box drawn = booth.Child(n).Get<SpriteRenderer>().Bounds().value();
-    EXPECT_FALSE(drawn.IsEmpty());
+    const Box drawn = booth.Child(n).Get<SpriteRenderer>().Bounds()->Through(booth.Child(n).ToWorld());
+    EXPECT_TRUE(stall.Contains(drawn.Center())) << "drawn in the booth";
   }
 }
 
