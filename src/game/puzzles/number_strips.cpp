@@ -54,7 +54,11 @@ struct s27_boxBig : Puzzle {
   }
 
   void OnFrame() override {
-    if (_success) return;
+    if (_success) {
+      // The strip that opened it comes to rest on its digit all the same.
+      if (settling_ != 0) Settle();
+      return;
+    }
     const int push = _canClick ? ReadControls() : 0;
     bool moved = push != 0;
     if (moved) {
