@@ -46,7 +46,10 @@ struct s28_gunControl : Puzzle {
       for (Object& balloon : _booth->Children()) balloon.Show();
     }
     for (const Link& tag : _tally) {
-      for (Object& slot : tag->Children()) slot.Child(0).Hide();
+      for (Object& slot : tag->Children()) {
+        slot.Child(0).SetLocalPosition(Vec2(0));
+        slot.Child(0).Hide();
+      }
     }
     for (int place = 0; place < 4; ++place) {
       Object& digit = _allBalloon->Child(_codePosition[place]).Child(0).Child(1);
@@ -121,7 +124,23 @@ struct s28_gunControl : Puzzle {
     const int index = balloon.IndexInParent();
     if (_booth && index < _booth->ChildCount()) _booth->Child(index).Hide();
     for (int place = 0; place < 4; ++place) {
-      if (_codePosition[place] == index) Tally(place);
+      if (_codePosition[place] != index) continue;
+      Tally(place);
+      Start(&s28_gunControl::_IE_flyDigit, place, Vec2(balloon.Position()));
+    }
+  }
+
+  /// The digit of a balloon that burst flies from it down to its slot.
+  Routine _IE_flyDigit(int place, Vec2 from) {
+    constexpr int kSteps = 15;
+    for (int step = 1; step <= kSteps; ++step) {
+      for (const Link& tag : _tally) {
+        Object& slot = tag->Child(place);
+        const Vec3 to = slot.Position();
+        const float share = static_cast<float>(step) / kSteps;
+        slot.Child(0).SetPosition(Vec3(glm::mix(from, Vec2(to), share * share), to.z));
+      }
+      co_await Seconds(0.03f);
     }
   }
 

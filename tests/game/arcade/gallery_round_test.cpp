@@ -80,8 +80,16 @@ TEST_F(Gallery, AShortPressIsAStepAndAHeldArrowGoesOnGreyedWhileItIsHeld) {
 TEST_F(Gallery, ANumberThatIsHitGoesOnTheTagsAndTheBoothShowsWhatBurst) {
   const int red = NumberedBalloon("red");
   const std::string digit = Picture(game + fmt::format("balloons/{}/body/digit", red));
-  StepTo(stage[game + fmt::format("balloons/{}", red)].Position());
-  Fire();
+  const Vec2 balloon = stage[game + fmt::format("balloons/{}", red)].Position();
+  StepTo(balloon);
+  const Object& landing = stage["scene/gallery/tag/0/digit"];
+  Click(game + "shot", 0.2f);
+  EXPECT_TRUE(landing.IsShown());
+  const Vec2 slot = stage["scene/gallery/tag/0"].Position();
+  EXPECT_GT(glm::distance(Vec2(landing.Position()), slot), 1) << "the digit flies from its balloon";
+  EXPECT_LT(glm::distance(Vec2(landing.Position()), balloon), glm::distance(balloon, slot));
+  stage.Run(1.1f);
+  EXPECT_LT(glm::distance(Vec2(landing.Position()), slot), 1e-3f) << "and lands on the slot of its colour";
   EXPECT_FLOAT_EQ(stage[game + fmt::format("balloons/{}/body", red)].LocalScale().x, 0) << "it burst";
   for (const char* tag : {"scene/gallery/tag", "scene/caseTag"}) {
     SCOPED_TRACE(tag);
