@@ -170,13 +170,15 @@ TEST_F(LampRoom, OnceTheLensTurnsMiloAndGlimSayThatMumsLanternGoesIn) {
   Arrive("90", {{0, kInBag}, {123, kUsed}}, {{271, 1}});
   const Object& bubble = stage["scene/conversation/bubble"];
   const auto says = [&](const char* line) {
-    return stage.RunUntil([&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line; }, 8);
+    return stage.RunUntil([&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line; },
+                          8);
   };
   Use("remote");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/drive"].IsActive(); }, 5));
   stage.Run(0.5f);
   Object& right = stage["scene/drive/right"];
-  testing_support::Perform(stage, {event::MouseMove{PressPointOf(right).value()}, event::MouseButton{0, true}});
+  testing_support::Perform(stage,
+                           {event::MouseMove{PressPointOf(right).value()}, event::MouseButton{0, true}});
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[272] == 1; }, 10));
   testing_support::Perform(stage, {event::MouseButton{0, false}});
   EXPECT_TRUE(says("9005"));
