@@ -2,6 +2,7 @@
 // of a phone's screen and a pad.
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/ui/picking.h"
@@ -45,8 +46,15 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   ASSERT_TRUE(HoldKeyUntil('d', [&] { return At().x > 4.4f; }));
   stage.Run(0.5f);
   TapKey('w');
+  Shoot();
+  ASSERT_TRUE(Boot("column").IsAlive());
+  EXPECT_TRUE(stage["scene/game/world/boots/column/boot/dents/dent1"].IsActive())
+      << "a boot that walks on after a hit shows that it was hit";
+  EXPECT_FALSE(stage["scene/game/world/boots/column/boot/dents/dent2"].IsActive());
   while (Boot("column").IsAlive() && PearlsShown() > 3) Shoot();
   ASSERT_FALSE(Boot("column").IsAlive()) << "three pearls stop a boot";
+  EXPECT_FALSE(stage["scene/game/world/boots/column/boot/dents/dent1"].IsActive())
+      << "it fades with its marks";
   EXPECT_EQ(PearlsShown(), 6);
 
   ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > 7; }));
@@ -66,6 +74,9 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   ASSERT_TRUE(stage.RunUntil([&] { return Boot("guard").Self().LocalPosition().y > 6.5f; }, 15));
   HoldKeyUntil(
       'a', [&] { return !stage["scene/game/world/chest"].IsActive(); }, 5);
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/won"].IsActive(); }, 1))
+      << "the chest says so";
+  Snap("maze won");
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[118] == kInBag; }, 8));
   EXPECT_EQ(Game()._save_scene[265], 1);
   EXPECT_FALSE(stage["scene/game"].IsActive());
@@ -73,6 +84,7 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   Use("television");
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game"].IsActive(); }, 5));
   EXPECT_TRUE(stage["scene/game/world/chest"].IsActive()) << "another game can be won too";
+  EXPECT_FALSE(stage["scene/game/camera/won"].IsActive());
   stage.Run(1.2f);
   TapKey(key::kEscape, 0.5f);
 
@@ -92,8 +104,15 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
   EXPECT_NEAR(At().y, -1.45f, 0.01f) << "back at the entrance";
   EXPECT_EQ(Game()._save_scene[265], 0);
+  // Too early to start: the press is heard, and taken for nothing, now or later.
+  Key(key::kSpace, true);
+  EXPECT_TRUE(stage["scene/game/sounds/notYet"].Get<AudioSource>().IsPlaying());
+  Key(key::kSpace, false);
   stage.Run(1.2f);
-  TapKey(key::kSpace, 2.3f);
+  EXPECT_TRUE(stage["scene/game/camera/start"].IsActive());
+  // A second press while it fades in fires nothing once the game is on.
+  TapKey(key::kSpace, 0.5f);
+  TapKey(key::kSpace, 1.8f);
   EXPECT_EQ(PearlsShown(), 9);
 
   TapKey(key::kEscape, 0.5f);
@@ -104,6 +123,20 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   EXPECT_EQ(SceneName(), "88") << "not without the password";
   Use("to79");
   EXPECT_TRUE(IsFreeIn("79")) << "the way back is always open";
+}
+
+TEST_F(Maze, ThePearlBeingLoadedIsOutOfTheRowAndAPressMeanwhileIsHeard) {
+  Open();
+  TapKey(key::kSpace, 0.1f);
+  EXPECT_EQ(PearlsShown(), 7) << "one gone, and the next on its way into the gun";
+  const auto& beep = stage["scene/game/sounds/notYet"].Get<AudioSource>();
+  Key(key::kSpace, true);
+  EXPECT_TRUE(beep.IsPlaying()) << "a press while it loads is not lost without a sign";
+  Key(key::kSpace, false);
+  stage.Run(0.8f);
+  EXPECT_EQ(PearlsShown(), 8);
+  TapKey(key::kSpace, 0.75f);
+  EXPECT_EQ(PearlsShown(), 7) << "the press during the loading fired nothing";
 }
 
 struct MazeOnAPhone : Maze {
@@ -161,6 +194,7 @@ TEST_F(Maze, IsPlayedWithThePadToo) {
   stage.Run(0.1f);
   EXPECT_GT(At().y, -1.2f) << "the stick walks him";
   pad(0);
+  stage.Run(0.6f);
   EXPECT_EQ(PearlsShown(), 8) << "A shoots";
   pad(1);
   stage.Run(0.3f);

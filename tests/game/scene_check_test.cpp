@@ -34,6 +34,50 @@ TEST(SceneCheck, PointsAtTheLineOfTheSceneEvenThroughTemplates) {
   }
 }
 
+// A knob, pressed through a collider in the world or through its box on a canvas, with its picture here or
+// there, or none. The components are on line 5.
+TEST(SceneCheck, FindsWhatIsPressedOffItsPictures) {
+  const struct {
+    const char* components;
+    const char* picture;
+    const char* fault;
+  } kCases[] = {
+      {"[CircleCollider: {radius: 0.5}, clickShowObject: {_object: .}]", "[3, 0]",
+       "\"knob\" takes presses off its pictures: 0%"},
+      {"[CircleCollider: {radius: 0.5}, clickShowObject: {_object: .}]", "[0.2, 0]", ""},
+      {"[BoxCollider: {size: [4, 1]}, clickShowObject: {_object: .}]", "[0, 0]",
+       "takes presses off its pictures"},
+      {"[BoxCollider: {size: [4, 1]}, Hotspot, clickShowObject: {_object: .}]", "[0, 0]", ""},
+      {"[BoxCollider: {size: [1, 1]}, clickShowObject: {_object: .}]", "",
+       "\"knob\" is pressed where nothing"},
+      {"[BoxCollider: {size: [1, 1]}, Hotspot, clickShowObject: {_object: .}]", "", ""},
+      {"[BoxCollider: {size: [1, 1]}]", "[3, 0]", ""},
+      {"[Rect: {size: [100, 100]}, Button]", "[300, 0]", "\"knob\" takes presses off its pictures"},
+      {"[Rect: {size: [100, 100]}, Button]", "[0, 0]", ""},
+  };
+  for (const auto& [components, picture, fault] : kCases) {
+    testing_support::Stage stage;
+    const bool interface = std::string_view(components).starts_with("[Rect");
+    stage.Put(
+        "scenes/bad.yaml",
+        fmt::format(
+            "- name: panel\n  {}\n  children:\n    - name: knob\n      with: {}\n{}",
+            interface ? "with: [Canvas]" : "layer: closeUp", components,
+            *picture ? fmt::format("      children: [{{image: UI/closeUp#knob, at: {}}}]\n", picture) : ""));
+    std::vector<std::string> found;
+    for (const Fault& each : CheckAssets()) {
+      if (each.file.ends_with("scenes/bad.yaml")) found.push_back(each.ToString());
+    }
+    if (!*fault) {
+      EXPECT_THAT(found, testing::IsEmpty()) << components << " " << picture;
+    } else {
+      EXPECT_THAT(found, testing::ElementsAre(testing::AllOf(testing::HasSubstr("scenes/bad.yaml:5: "),
+                                                             testing::HasSubstr(fault))))
+          << components << " " << picture;
+    }
+  }
+}
+
 }  // namespace
 
 TEST(TextCheck, HoldsEveryLanguageToTheEnglishRows) {

@@ -41,18 +41,20 @@ void StartAtTheStageDoor(Player& player) {
   game._dogFollowToNextScene = true;
 }
 
-/// The keys that Bobo's finger presses, in their order, as they light up.
+/// The keys that Bobo's finger presses, in their order, as they light up. They stay lit until the player
+/// closes the pad.
 std::string WatchBoboType(Player& player) {
   std::string keys;
   player.WaitFor(
-      "Bobo to start typing", [&] { return player.Sees("scene/watch"); }, 5);
-  while (player.Sees("scene/watch")) {
+      "Bobo to start typing", [&] { return player.Sees("scene/watch"); }, 15);
+  for (int look = 0; look < 200 && keys.size() < 4; ++look) {
     for (char key = '1'; key <= '9'; ++key) {
       if (keys.find(key) == std::string::npos && player.Sees(std::string("scene/watch/pressed/") + key))
         keys += key;
     }
     player.Wait(0.05f);
   }
+  player.Close("scene/watch");
   return keys;
 }
 

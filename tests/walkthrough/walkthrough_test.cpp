@@ -1,6 +1,8 @@
 // The game played from its first start, by a mouse, a finger and a pad, each acting only through input.
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 
 #include "game/state/game_manager.h"
 #include "walkthrough/chapter.h"
@@ -18,6 +20,26 @@ enum class Opening { kWatch, kSkip };
 /// Whether the player stops playing in every scene and picks the game up again from a save.
 enum class Breaks { kNone, kInEveryScene };
 
+/// Where the data folder goes at each chapter's start, if PIER_WALKTHROUGH_CHAPTERS names a folder.
+std::string KeptChapterFolder(Player& player, const ChapterEntry& chapter) {
+  const char* folder = std::getenv("PIER_WALKTHROUGH_CHAPTERS");
+  return folder && *folder ? fmt::format("{}/{}/{}", folder, player.hands().Name(), chapter.name) : "";
+}
+
+/// Keeps the data folder as the chapter finds it: at once if it starts in the scene where the player stands,
+/// and else on arriving in the next, the chapter's first.
+void KeepChapterStart(Player& player, const ChapterEntry& chapter) {
+  const std::string folder = KeptChapterFolder(player, chapter);
+  if (folder.empty()) return;
+  const std::string& scene = state::SceneName();
+  int number = -1;
+  std::from_chars(scene.data(), scene.data() + scene.size(), number);
+  if (number == chapter.first_scene)
+    player.KeepData(folder);
+  else
+    player.KeepDataOnArrival(folder);
+}
+
 void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening opening,
                  state::ControlType control, Breaks breaks = Breaks::kNone) {
   Player player(std::move(hands), seed);
@@ -33,6 +55,7 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
     for (const ChapterEntry& chapter : Chapters()) {
       if ((chapter.first_scene < kDawn) != before_the_dawn) continue;
       SCOPED_TRACE("chapter " + chapter.name);
+      KeepChapterStart(player, chapter);
       chapter.play(player);
     }
   };

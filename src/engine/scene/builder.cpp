@@ -4,6 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/check.h"
 #include "engine/scene/expansion.h"
 #include "engine/scene/object_keys.h"
 
@@ -73,6 +74,10 @@ class Builder {
     for (const auto& [component, node] : components_) {
       Component* each = component;
       reader_.Try(*node, [each] { each->Check(); });
+    }
+    for (const auto& [component, node] : components_) {
+      const Component* each = component;
+      for (const auto check : ComponentChecks()) reader_.Try(*node, [&] { check(*each); });
     }
   }
 

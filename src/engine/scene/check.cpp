@@ -16,6 +16,11 @@ std::vector<void (*)(Reader&)>& AssetChecks() {
   return checks;
 }
 
+std::vector<void (*)(const Component&)>& MutableComponentChecks() {
+  static std::vector<void (*)(const Component&)> checks;
+  return checks;
+}
+
 /// Notes the templates that a file uses, other than the one that it is.
 void CollectUses(const Node& node, std::string_view own_name, std::set<std::string>& used) {
   if (node.key == "use" && node.text != own_name) used.insert(node.text);
@@ -30,6 +35,12 @@ void InFile(const std::string& file, Reader& reader, auto check) {
 }  // namespace
 
 void AddAssetCheck(void (*check)(Reader& reader)) { AssetChecks().push_back(check); }
+
+void AddComponentCheck(void (*check)(const Component& component)) {
+  MutableComponentChecks().push_back(check);
+}
+
+const std::vector<void (*)(const Component&)>& ComponentChecks() { return MutableComponentChecks(); }
 
 std::vector<Fault> CheckAssets() {
   Assets& assets = Shared<Assets>();

@@ -9,9 +9,44 @@ namespace {
 
 /// The points that PressPointOf tries lie on this many rings around the middle.
 constexpr int kRings = 8;
+/// How far from the middle of its pictures, in shares of their width and height, a press at a thing may land:
+/// a person aims at the middle of what they see.
+constexpr float kAimedReach = 0.25f;
+/// Over a box that nothing is drawn in, nearly to its edges.
+constexpr float kBlindReach = 0.47f;
+/// Less opaque than this, a picture is not seen.
+constexpr float kUnseen = 0.02f;
 
 bool Listens(Object& object) {
   return object.Tell<PointerListener>([](PointerListener&) {});
+}
+
+/// The points that a press at a box may try, middle first and then ring by ring, to `reach` shares from it.
+template <class Try>
+std::optional<Vec2> Search(const Box& box, float reach, Try&& try_at) {
+  for (int ring = 0; ring < kRings; ++ring) {
+    for (int y = -ring; y <= ring; ++y) {
+      for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
+        if (const std::optional<Vec2> found = try_at(box.At(0.5f + Vec2(x, y) * reach / (kRings - 1.f))))
+          return found;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void AddPictures(const Object& object, const Object& part, Drawn drawn, std::vector<Box>& boxes) {
+  if (drawn == Drawn::kShown && !part.IsActive()) return;
+  if (&part != &object && (TakesPresses(part) || part.TryGet<Canvas>())) return;
+  const Transform to_object = object.ToWorld().Inverse() * part.ToWorld();
+  for (const Component& component : part.Components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(&component);
+    if (!drawable || (drawn == Drawn::kShown && !drawable->IsActive())) continue;
+    if (!drawable->visible || drawable->color.a < kUnseen) continue;
+    if (const std::optional<Box> box = drawable->Bounds(); box && !box->IsEmpty())
+      boxes.push_back(box->Through(to_object));
+  }
+  for (const Object& child : part.Children()) AddPictures(object, child, drawn, boxes);
 }
 
 bool Covers(const Object& object, Vec2 screen) {
@@ -114,21 +149,39 @@ std::optional<Box> BoxOf(const Object& object) {
   return drawable ? drawable->Bounds() : std::nullopt;
 }
 
+bool TakesPresses(const Object& object) {
+  for (const Component& component : object.Components()) {
+    if (dynamic_cast<const PointerListener*>(&component) && !dynamic_cast<const Blocker*>(&component))
+      return true;
+  }
+  return false;
+}
+
+std::vector<Box> PictureBoxesOf(const Object& object, Drawn drawn) {
+  std::vector<Box> boxes;
+  const Vec3 scale = object.Scale();
+  if (scale.x * scale.y != 0) AddPictures(object, object, drawn, boxes);
+  return boxes;
+}
+
 std::optional<Vec2> PressPointOf(Object& object) {
   if (!object.IsActive()) return std::nullopt;
+  const auto reaches = [&](Vec2 local) -> std::optional<Vec2> {
+    const Vec2 screen = LocalToScreen(object, local);
+    return PickAt(screen) == &object ? std::optional(screen) : std::nullopt;
+  };
+  const std::vector<Box> pictures = PictureBoxesOf(object);
+  if (!pictures.empty()) {
+    Box drawn = pictures.front();
+    for (const Box& box : pictures) drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+    return Search(drawn, kAimedReach, reaches);
+  }
   for (const Box& box : PressableBoxes(object)) {
-    for (int ring = 0; ring < kRings; ++ring) {
-      for (int y = -ring; y <= ring; ++y) {
-        for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
-          const Vec2 screen = LocalToScreen(object, box.At(0.5f + Vec2(x, y) / (2.f * kRings - 1)));
-          if (PickAt(screen) == &object) return screen;
-        }
-      }
-    }
+    if (const std::optional<Vec2> found = Search(box, kBlindReach, reaches)) return found;
   }
   return std::nullopt;
 }
 
-COMPONENTS(Blocker)
+COMPONENTS(Blocker, Hotspot)
 
 }  // namespace engine

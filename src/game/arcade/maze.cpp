@@ -28,8 +28,17 @@ Way UprightStickWay() {
 
 }  // namespace
 
+bool s88_gameManager::ConfirmPressed() {
+  if (PadInHand()) return Pressed(PadButton::kA);
+  return Game()._controlType == kMouse && InputManager::GetKeyDown(key::kSpace);
+}
+
 void s88_gameManager::OnFrame() {
-  if (!_canClick) return;
+  if (!_canClick) {
+    // Dropped, but heard: a press that comes too early is not taken later for a start or a shot.
+    if (ConfirmPressed() && notYet) PlaySound(*notYet);
+    return;
+  }
   Puzzle::OnFrame();
   if (PadInHand()) return;
 
@@ -56,6 +65,8 @@ void s88_gameManager::Confirm() {
     Start(&s88_gameManager::_IE_gameStart);
   } else if (_canShot) {
     Start(&s88_gameManager::_IE_playerShot);
+  } else if (_bulletNum > 0 && notYet) {
+    PlaySound(*notYet);
   }
 }
 
@@ -150,7 +161,10 @@ Routine s88_gameManager::_IE_playerShot() {
     bullet->Show();
   }
   PlaySound(*_sound_shot1);
+  // The next pearl is out of its place in the row until it is ready to fire.
+  if (_bulletNum > 0 && _bulletNum <= _UI_bullet->ChildCount()) _UI_bullet->Child(_bulletNum - 1).Hide();
   co_await Seconds(0.7f);
+  SetBullets(_bulletNum);
   _canShot = true;
 }
 

@@ -28,9 +28,12 @@ struct s88_gameManager : Puzzle {
   /// The pool of hit effects.
   Link _effect_hit;
   Link _map_rock;
+  /// Heard when a start or a shot is asked for that cannot be had yet: while the next pearl is on its way
+  /// into the gun, or while the game is not yet ready to take input.
+  Link notYet;
   FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera,
          _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit,
-         _map_rock)
+         _map_rock, notYet)
 
   bool _gameStart = false, _playerCanMove = false, _canShot = false;
   Way _playerFaceTo = Way::kUp;
@@ -61,6 +64,8 @@ struct s88_gameManager : Puzzle {
   Routine _IE_close();
   Routine EndWith(const Object& sound, const char* pose);
   void Freeze() { _canClick = _canShot = _playerCanMove = false; }
+  /// Space with the keyboard, A with a pad.
+  static bool ConfirmPressed();
   void StandStill() const;
   void SetBullets(int count);
   void ShowRock() const;

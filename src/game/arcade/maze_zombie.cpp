@@ -26,6 +26,7 @@ void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking) {
 
 void s88_zombie::Revive() {
   Halt();
+  ShowDents();
   _path = Self().Parent().Child(1);
   _HP = kFullHealth;
   _faceTo = Way::kUp;
@@ -40,12 +41,21 @@ void s88_zombie::Halt(std::string_view pose) {
 
 void s88_zombie::TakeHit() {
   --_HP;
+  ShowDents();
   if (!Game()._isBanShu) _hitColor();
   PlaySound(Self().Child("sound_hit"));
   if (!IsAlive()) Halt("dead");
 }
 
 void s88_zombie::_hitColor() const { Self().Child("hitColor/1").Show(); }
+
+void s88_zombie::ShowDents() const {
+  Object* dents = Self().TryChild("dents");
+  if (!dents) return;
+  // A boot that is down fades with its marks.
+  for (int dent = 0; dent < dents->ChildCount(); ++dent)
+    dents->Child(dent).SetShown(IsAlive() && dent < kFullHealth - _HP);
+}
 
 Routine s88_zombie::_IE_path() {
   co_await Seconds(RandomFloat(1, 3) + kAimSeconds);

@@ -32,6 +32,8 @@ struct s88_zombie : Component {
 
  private:
   void _hitColor() const;
+  /// A boot that has been hit, and walks on, keeps a dent for each pearl: its child "dents" has them.
+  void ShowDents() const;
   Routine _IE_path();
   Routine WalkTo(Vec2 waypoint);
 };

@@ -86,6 +86,28 @@ TEST_F(Pointing, ABlockerKeepsPressesFromWhatIsBehindIt) {
   EXPECT_TRUE(PressPointOf(stage["canvas/left"]));
 }
 
+// A press is aimed at the middle of what is drawn, and finds nothing where the collider lies apart from it.
+TEST(PressPoint, IsWhereTheThingIsDrawn) {
+  Stage stage;
+  stage.Open(R"(
+- {name: camera, at: [0, 0, -10], with: [Camera]}
+- name: on
+  at: [-3, 0]
+  with: [BoxCollider: {size: [2, 1], trigger: true}, Ear]
+  children: [{name: face, at: [0.5, 0], with: [SpriteRenderer: {size: [1, 1]}]}, {name: pressed, active: false, at: [-5, 0], with: [SpriteRenderer: {size: 1}]}]
+- name: off
+  at: [3, 0]
+  with: [BoxCollider: {size: 1, trigger: true}, Ear]
+  children: [{name: face, at: [0, 2], with: [SpriteRenderer: {size: 1}]}]
+- {name: painted, at: [0, -3], with: [BoxCollider: {size: 1, trigger: true}, Ear]}
+)");
+  stage.Frames();
+  EXPECT_THAT(PressPointOf(stage["on"]).value(), IsAt(LocalToScreen(stage["on/face"])));
+  EXPECT_FALSE(PressPointOf(stage["off"]));
+  // What has nothing of its own drawn is pressed anywhere in its collider.
+  EXPECT_THAT(PressPointOf(stage["painted"]).value(), IsAt(LocalToScreen(stage["painted"])));
+}
+
 TEST_F(Pointing, ACanvasFollowsTheCameraAndTheScreen) {
   Object& corner = stage["canvas/corner"];
   EXPECT_THAT(corner.LocalPosition(), IsAt(Vec2(860, 490)));

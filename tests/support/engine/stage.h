@@ -33,6 +33,8 @@ class Stage {
 
   /// Quits in good order, and starts anew in the same data folder with no scene.
   void Restart();
+  /// Where the game keeps its saves and preferences.
+  const std::string& DataFolder() const { return folder_; }
 
   /// The errors logged so far, which then count as expected.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }

@@ -71,6 +71,7 @@ void Player::WaitUntilFree(float seconds) {
 void Player::ArriveIn(std::string_view scene, float seconds) {
   WaitFor(
       fmt::format("scene \"{}\"", scene), [&] { return state::SceneName() == scene && IsFree(); }, seconds);
+  if (!keep_data_on_arrival_.empty()) KeepData(std::exchange(keep_data_on_arrival_, {}));
   if (breaks_in_every_scene_ && scenes_broken_in_.insert(std::string(scene)).second) {
     // Long enough for the game to have kept its own save of the scene, which the title continues from.
     Wait(kAutosaveWait);
@@ -84,6 +85,14 @@ void Player::ArriveIn(std::string_view scene, float seconds) {
     LoadSlot(kBreakSlot);
     ArriveIn(scene, seconds);
   }
+}
+
+void Player::KeepData(const std::string& folder) {
+  WaitUntilFree();
+  Wait(kAutosaveWait);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy(stage_->DataFolder(), folder, std::filesystem::copy_options::recursive);
 }
 
 // The program and the title.

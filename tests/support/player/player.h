@@ -54,6 +54,11 @@ class Player {
   /// title, quit, start the program again, continue, and load slot 1 from the menu, to play on from what
   /// the saves brought back.
   void BreakInEveryScene() { breaks_in_every_scene_ = true; }
+  /// Once the game has kept its own save of where the player is, copies its data folder to `folder`, from
+  /// which the program, started with `--data-dir`, continues there.
+  void KeepData(const std::string& folder);
+  /// The same, on arriving in the next scene.
+  void KeepDataOnArrival(std::string folder) { keep_data_on_arrival_ = std::move(folder); }
 
   // The program and the title.
 
@@ -155,6 +160,7 @@ class Player {
   static constexpr float kAutosaveWait = 10.5f;
 
   bool breaks_in_every_scene_ = false;
+  std::string keep_data_on_arrival_;
   std::set<std::string> scenes_broken_in_;
   std::unique_ptr<Hands> hands_;
   std::unique_ptr<testing_support::Stage> stage_;

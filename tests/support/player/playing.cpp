@@ -15,10 +15,12 @@ using namespace engine;
 
 Object& Player::ReachFor(std::string_view path) {
   Object& thing = Thing(path);
-  WaitFor(
-      fmt::format("\"{}\" to be drawn", path),
+  const bool reached = stage_->RunUntil(
       [&] { return !IsScreenCovered() && (!hands_->NeedsToSee(thing) || PressPointOf(thing).has_value()); },
       10);
+  if (!reached && thing.IsActive() && !PictureBoxesOf(thing).empty())
+    Lost(fmt::format("a press where \"{}\" is drawn does not reach it", path));
+  if (!reached) Lost(fmt::format("waited 10 s for \"{}\" to be drawn", path));
   // A person sees a thing appear before they press it.
   Wait(0.3f);
   return thing;

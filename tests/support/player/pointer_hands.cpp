@@ -69,10 +69,14 @@ class PointerHands : public Hands {
   /// Moves it while it is down.
   virtual void Move(Vec2 point) = 0;
 
- private:
+  /// Where the thing is drawn, at a point that reaches it. What has no picture of its own is pressed only
+  /// where the scene says that the backdrop paints it.
   Vec2 Reach(Object& thing) {
+    if (PictureBoxesOf(thing).empty() && !thing.TryGet<Hotspot>())
+      Lost(fmt::format("{}: nothing of \"{}\" is drawn to press", Name(), thing.Name()));
     const std::optional<Vec2> point = PressPointOf(thing);
-    if (!point) Lost(fmt::format("{}: nothing to press at \"{}\"", Name(), thing.Name()));
+    if (!point)
+      Lost(fmt::format("{}: a press where \"{}\" is drawn does not reach it", Name(), thing.Name()));
     return *point;
   }
 
@@ -124,9 +128,7 @@ class Touch : public PointerHands {
     auto finger = fingers_.find(&key);
     if (finger == fingers_.end())
       finger = fingers_.emplace(&key, static_cast<int>(fingers_.size()) + 1).first;
-    const std::optional<Vec2> point = PressPointOf(key);
-    if (!point) Lost(fmt::format("touch: \"{}\" is not drawn", key.Name()));
-    testing_support::Perform(Stage(), {event::Touch{finger->second, *point, down}});
+    testing_support::Perform(Stage(), {event::Touch{finger->second, Reach(key), down}});
   }
 
   /// The finger stays on the wheel and slides the way to go, and is lifted to stop.
