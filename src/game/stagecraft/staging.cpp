@@ -108,7 +108,8 @@ struct FaceInwards : Component {
 struct Outcome : Component {
   /// Scene cells that become 1.
   std::vector<int> cells;
-  /// Items that come into the bag, and items that are used up.
+  /// Items that come into the bag, and items that are used up: only those in the bag, since what was never
+  /// held cannot be spent.
   std::vector<int> gives, uses;
   /// Any other change, written like "scene78=2".
   Conditions sets;
@@ -126,7 +127,9 @@ struct Outcome : Component {
     GameManager& game = Game();
     for (const int cell : cells) game._save_scene[cell] = 1;
     for (const int item : gives) game._save_items[item] = kInBag;
-    for (const int item : uses) game._save_items[item] = kUsed;
+    for (const int item : uses) {
+      if (game._save_items[item] == kInBag) game._save_items[item] = kUsed;
+    }
     for (const std::string& text : sets) {
       if (const auto change = Condition::Parse(text, "="))
         CellOf(game, change->array, change->index) = change->value;
