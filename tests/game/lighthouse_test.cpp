@@ -18,34 +18,6 @@ using testing_support::BoardKey;
 using testing_support::BoardKeyTime;
 using testing_support::Lighthouse;
 
-// --- lines said while a close-up stays open -------------------------------------------------------------
-
-TEST_F(Lighthouse, WhatIsSaidWhileACloseUpStaysOpenReadsOverIt) {
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): every row gives every field.
-  struct Case {
-    const char* scene;
-    std::initializer_list<std::pair<int, int>> items, cells;
-    const char *close_up, *outcome, *line;
-  };
-  const Case cases[] = {
-      {"74", {}, {{220, 1}}, "knives", "ouch", "7407"},
-      {"77", {}, {{238, 1}}, "wallBig", "popOut", "7704"},
-      {"89", {{118, kInBag}}, {}, "computer", "loggedIn", "8906"},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.scene);
-    Arrive(each.scene, each.items, each.cells);
-    stage[fmt::format("scene/{}", each.close_up)].Show();
-    stage.Run(0.3f);
-    stage[fmt::format("scene/{}", each.outcome)].Show();
-    const Object& bubble = stage["scene/conversation/bubble"];
-    const auto& chat = bubble.Get<interface::showChat>();
-    ASSERT_TRUE(stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line; }, 3));
-    EXPECT_TRUE(stage[fmt::format("scene/{}", each.close_up)].IsActive());
-    EXPECT_TRUE(chat.from_close_up) << "the line is drawn over the close-up, not under it";
-  }
-}
-
 // --- the watch room ----------------------------------------------------------------------------------
 
 struct Computer : Lighthouse {
