@@ -1,9 +1,12 @@
 // The picture bubbles.
 
+#include <set>
+
 #include "engine/graphics/box.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
+#include "game/interface/speech_bubble.h"
 #include "game/state/game_manager.h"
 #include "playing.h"
 
@@ -101,6 +104,34 @@ TEST_F(SpeechBubbles, TypeOutAJapaneseLineWithoutLeavingItsFullStopAloneOrMoving
         EXPECT_TRUE(whole[typed.size() - 1].starts_with(typed.back())) << typed.back();
       }
     }
+  }
+}
+
+TEST_F(SpeechBubbles, ShowNothingOfTheLastLineWhenTheyComeBackWithTheNext) {
+  StartInPlace(R"(
+    - {name: lines, active: false, with: [Say: {lines: ["208", "107", "208"]}]}
+)");
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    state::Game().isTextPro = rich;
+    stage["scene/lines"].Hide();
+    stage["scene/lines"].Show();
+    const Object& bubble = stage["scene/conversation/bubble"];
+    const auto& chat = bubble.Get<interface::showChat>();
+    int frames_shown = 0;
+    std::set<std::string> said;
+    for (int frame = 0; frame < 60 * 16; ++frame) {
+      stage.Frames(1);
+      if (!bubble.IsActive() || bubble.ChildCount() == 0) continue;
+      const Label& label = bubble.Child(0).Child(0).Child("Text").Get<Label>();
+      const std::string line = state::Game()._array_chat.Last(chat._num, "");
+      said.insert(chat._num);
+      if (!label.visible || label.color.a == 0 || label.text.empty()) continue;
+      ++frames_shown;
+      EXPECT_TRUE(line.starts_with(label.text)) << "line " << chat._num << " shows \"" << label.text << '"';
+    }
+    EXPECT_EQ(said, (std::set<std::string>{"107", "208"}));
+    EXPECT_GT(frames_shown, 100);
   }
 }
 
@@ -206,40 +237,55 @@ struct BubblesAndCloseUps : testing_support::Playing {
   }
 };
 
-TEST_F(BubblesAndCloseUps, TheScenesLinesGoUnderAnOpenCloseUpAndItsOwnStayOver) {
+TEST_F(BubblesAndCloseUps, EveryLineReadsOverAnOpenCloseUpClearOfItsPartsAndTheScenesMarksGoUnder) {
   StartInPlace(R"(
     - {name: said, active: false, at: [-3, 1], with: [showChat: {_num: "107"}]}
     - use: closeUp
       name: view
       things:
-        - {image: "UI/closeUp#knob", at: [6, 3]}
+        - {name: plate, image: "UI/closeUp#knob", at: [-3, 2.3], scale: 2}
         - {name: own, active: false, at: [2, -1], with: [showChat: {_num: "107"}]}
         - {name: remark, active: false, with: [Say: {lines: ["107"]}]}
     - {name: aside, active: false, with: [Say: {lines: ["107"]}]}
 )");
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const auto plate = [&] {
+    const Object& part = stage["scene/view/plate"];
+    return part.Get<SpriteRenderer>().Bounds()->Through(part.ToWorld());
+  };
+  const auto extent = [&](const std::string& bubble) {
+    return stage[bubble].Get<interface::showChat>().Extent();
+  };
+
   stage["scene/said"].Show();
   stage.Run(0.5f);
   EXPECT_GT(LightnessAt("scene/said"), 0.7f) << "a bubble over the scene reads";
+  EXPECT_TRUE(overlap(*extent("scene/said"), plate())) << "where the close-up's part will be";
   const float arrow = ArrowLightness();
   stage["scene/view"].Show();
   stage["scene/view/own"].Show();
   stage.Run(0.5f);
   ASSERT_TRUE(Sees("scene/said"));
-  EXPECT_LT(LightnessAt("scene/said"), 0.5f) << "the scene's bubble lies under the close-up";
+  EXPECT_GT(LightnessAt("scene/said"), 0.7f) << "a line said before the close-up opened still reads";
+  EXPECT_FALSE(overlap(*extent("scene/said"), plate())) << "and has made way for what it shows";
   EXPECT_GT(LightnessAt("scene/view/own"), 0.7f) << "the close-up's own bubble reads over it";
-  EXPECT_LT(ArrowLightness(), 0.6f * arrow) << "the arrow over the boy lies under it too, whatever his order";
+  EXPECT_LT(ArrowLightness(), 0.6f * arrow) << "the arrow over the boy lies under it, whatever his order";
 
-  // The one bubble of the scene's conversation follows where its lines were given.
-  stage["scene/view/remark"].Show();
-  stage.Run(0.5f);
-  EXPECT_GT(LightnessAt("scene/conversation/bubble"), 0.7f) << "a remark on the close-up reads over it";
-  stage["scene/aside"].Show();
-  stage.Run(0.5f);
-  EXPECT_LT(LightnessAt("scene/conversation/bubble"), 0.6f) << "the scene's own line goes under it";
+  // The one bubble of the scene's conversation reads over it wherever its lines were given.
+  for (const char* given : {"scene/view/remark", "scene/aside"}) {
+    SCOPED_TRACE(given);
+    stage[given].Show();
+    stage.Run(0.5f);
+    EXPECT_GT(LightnessAt("scene/conversation/bubble"), 0.7f);
+    EXPECT_FALSE(overlap(*extent("scene/conversation/bubble"), plate()));
+  }
 
   stage["scene/view"].Hide();
   stage.Run(0.1f);
   EXPECT_GT(LightnessAt("scene/said"), 0.7f);
+  EXPECT_TRUE(overlap(*extent("scene/said"), plate())) << "with the close-up gone, it is back by its speaker";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "lighthouse.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/picking.h"
 #include "game/interface/speech_bubble.h"
+#include "support/engine/gestures.h"
 #include "support/player/board_keys.h"
 
 namespace {
@@ -14,34 +17,6 @@ using namespace state;
 using testing_support::BoardKey;
 using testing_support::BoardKeyTime;
 using testing_support::Lighthouse;
-
-// --- lines said while a close-up stays open -------------------------------------------------------------
-
-TEST_F(Lighthouse, WhatIsSaidWhileACloseUpStaysOpenReadsOverIt) {
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): every row gives every field.
-  struct Case {
-    const char* scene;
-    std::initializer_list<std::pair<int, int>> items, cells;
-    const char *close_up, *outcome, *line;
-  };
-  const Case cases[] = {
-      {"74", {}, {{220, 1}}, "knives", "ouch", "7407"},
-      {"77", {}, {{238, 1}}, "wallBig", "popOut", "7704"},
-      {"89", {{118, kInBag}}, {}, "computer", "loggedIn", "8906"},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.scene);
-    Arrive(each.scene, each.items, each.cells);
-    stage[fmt::format("scene/{}", each.close_up)].Show();
-    stage.Run(0.3f);
-    stage[fmt::format("scene/{}", each.outcome)].Show();
-    const Object& bubble = stage["scene/conversation/bubble"];
-    const auto& chat = bubble.Get<interface::showChat>();
-    ASSERT_TRUE(stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line; }, 3));
-    EXPECT_TRUE(stage[fmt::format("scene/{}", each.close_up)].IsActive());
-    EXPECT_TRUE(chat.from_close_up) << "the line is drawn over the close-up, not under it";
-  }
-}
 
 // --- the watch room ----------------------------------------------------------------------------------
 
@@ -95,6 +70,38 @@ TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
   EXPECT_TRUE(IsFreeIn("90"));
 }
 
+TEST_F(Computer, LightsTheIconUnderThePointerAndSpendsTheCardOnlyIfItIsHeld) {
+  Arrive("89");
+  Use("desk");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/computer"].IsActive(); }, 3));
+  TypeIn("40719");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[266] == 1; }, 3));
+  EXPECT_EQ(Game()._save_items[118], kNotFound) << "a card that was never held is not used up";
+  stage.Run(1.5f);
+
+  // Each highlight is drawn round the picture of the button under the pointer, and no other is lit.
+  const auto lights = [&](const std::string& button, std::initializer_list<const char*> others) {
+    SCOPED_TRACE(button);
+    Object& under = stage["scene/computer/" + button];
+    testing_support::Perform(stage, {event::MouseMove{PressPointOf(under).value()}});
+    stage.Run(0.1f);
+    const Object& lit = under.Child(0);
+    ASSERT_TRUE(lit.IsActive());
+    const Box ring = lit.Get<SpriteRenderer>().Bounds()->Through(lit.ToWorld());
+    const Box icon = under.Get<SpriteRenderer>().Bounds()->Through(under.ToWorld());
+    EXPECT_LT(glm::distance(ring.Center(), icon.Center()), 0.1f);
+    EXPECT_TRUE(ring.Contains(icon.min) && ring.Contains(icon.max)) << "the ring goes round the icon";
+    for (const char* other : others)
+      EXPECT_FALSE(stage["scene/computer/" + std::string(other)].Child(0).IsActive());
+  };
+  lights("desktop/myFile", {"desktop/myComputer"});
+  lights("desktop/myComputer", {"desktop/myFile"});
+  Click("scene/computer/desktop/myFile");
+  ASSERT_TRUE(stage["scene/computer/filesWindow"].IsActive());
+  lights("filesWindow/file3", {"filesWindow/file1", "filesWindow/file2"});
+  lights("filesWindow/file2", {"filesWindow/file1", "filesWindow/file3"});
+}
+
 // --- the lamp room -----------------------------------------------------------------------------------
 
 struct LampRoom : Lighthouse {
@@ -129,6 +136,28 @@ TEST_F(LampRoom, StaysShutWhileTheLampIsColdAndItsBoardStacksShotsAndStartsEmpty
   ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/tiles"].IsActive(); }, 3));
   EXPECT_EQ(Tiles(), 0);
   EXPECT_EQ(Game()._save_scene[271], 0);
+}
+
+TEST_F(LampRoom, OnceTheLensTurnsMiloAndGlimSayThatMumsLanternGoesIn) {
+  Arrive("90", {{0, kInBag}, {123, kUsed}}, {{271, 1}});
+  const Object& bubble = stage["scene/conversation/bubble"];
+  const auto says = [&](const char* line) {
+    return stage.RunUntil([&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line; },
+                          8);
+  };
+  Use("remote");
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/drive"].IsActive(); }, 5));
+  stage.Run(0.5f);
+  Object& right = stage["scene/drive/right"];
+  testing_support::Perform(stage,
+                           {event::MouseMove{PressPointOf(right).value()}, event::MouseButton{0, true}});
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[272] == 1; }, 10));
+  testing_support::Perform(stage, {event::MouseButton{0, false}});
+  EXPECT_TRUE(says("9005"));
+  EXPECT_TRUE(says("9013")) << "the cold lens says what it wants";
+  ASSERT_TRUE(IsFreeIn("90"));
+  Use("glimWaiting");
+  EXPECT_TRUE(says("9014")) << "and Glim says it again";
 }
 
 // --- the dawn ----------------------------------------------------------------------------------------

@@ -150,16 +150,33 @@ TEST_F(Promenade, ThePadSetsThePointsAndPullsTheLever) {
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[3] == kInBag; }, 40));
 }
 
-TEST_F(Promenade, ThePadTurnsTheCashBoxDrums) {
+TEST_F(Promenade, ThePadTurnsTheCashBoxDrumsTheWayTheArrowsPoint) {
   Arrive("6");
   const int code = Game()._save_scene[cell::kCashBoxCode];
   Use("cashBox");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/box"); }, 5));
   Pad({event::PadAdded{}}, 0.2f);
-  for (const int digit : {code / 100, code / 10 % 10, code % 10}) {
-    for (int i = 0; i < digit; ++i) Push(PadAxis::kLeftY, -1);
+  const auto face = [&](int dial) -> engine::Object& {
+    return stage[fmt::format("scene/box/lock/{}/pic1", dial)];
+  };
+  const auto shows = [&](int dial) { return face(dial).Get<SpriteRenderer>().sprite.Name().back() - '0'; };
+
+  // The new digit rolls in from the side the stick leaves: down brings 9 from above, up brings 0 from below.
+  Pad({event::PadMove{PadAxis::kLeftY, -1}}, 0.05f);
+  EXPECT_GT(face(0).LocalPosition().y, 0);
+  Pad({event::PadMove{PadAxis::kLeftY, 0}}, 0.35f);
+  EXPECT_EQ(shows(0), 9);
+  Pad({event::PadMove{PadAxis::kLeftY, 1}}, 0.05f);
+  EXPECT_LT(face(0).LocalPosition().y, 0);
+  Pad({event::PadMove{PadAxis::kLeftY, 0}}, 0.35f);
+  EXPECT_EQ(shows(0), 0);
+
+  for (int dial = 0; dial < 3; ++dial) {
+    const int digit = std::array{code / 100, code / 10 % 10, code % 10}[dial];
+    for (int i = 0; i < digit; ++i) Push(PadAxis::kLeftY, 1);
+    EXPECT_EQ(shows(dial), digit) << "up raises the digit, as the upper arrow does";
     PadRight();
-    if (digit == code / 100) {
+    if (dial == 0) {
       EXPECT_FALSE(Shown("scene/box/lock/0/arrow")) << "the pad shows the chosen drum's arrows alone";
       EXPECT_TRUE(Shown("scene/box/lock/1/arrow"));
     }

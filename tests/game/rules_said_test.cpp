@@ -153,7 +153,7 @@ TEST_F(ToldWithAMouse, TheCharmerAsksForTheLidsOnArrivalAndSaysHisRuleAfterAnEsc
   player.Use("carpet");
   player.Press("scene/carpetBig/holes/pipe");
   EXPECT_TRUE(Says(player, "he slipped out of another hole"));
-  EXPECT_TRUE(Says(player, "Cover both that his hole leads to"));
+  EXPECT_TRUE(Says(player, "Cover the two that his hole leads to"));
 }
 
 TEST_F(ToldWithAMouse, AtDawnTheLineInTheWaterIsPointedAt) {

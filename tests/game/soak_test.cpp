@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
+#include "play_scenes.h"
 #include "support/engine/stage.h"
 #include "support/player/sight.h"
 
@@ -24,27 +25,11 @@ namespace {
 using namespace engine;
 using state::Game;
 using state::SceneName;
+using testing_support::PlayScenes;
 
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return text ? std::stoi(text) : fallback;
-}
-
-/// The play scenes that the world lists and that exist: those with cells of their own to take.
-std::vector<std::string> PlayScenes() {
-  const std::string folder = PIER_SOURCE_DIR "/assets/";
-  std::ifstream file(folder + "world.yaml");
-  std::stringstream text;
-  text << file.rdbuf();
-  const Node world = ParseYaml(text.str(), "world.yaml");
-  std::vector<std::string> names;
-  for (const Node& scene : world["scenes"].List()) {
-    const std::string& name = scene["name"].Text();
-    if (scene.Find("free") &&
-        std::filesystem::exists(std::filesystem::path(folder) / "scenes" / (name + ".yaml")))
-      names.push_back(name);
-  }
-  return names;
 }
 
 constexpr int kKeys[] = {key::kLeft, key::kRight,  key::kUp,    key::kDown,  'a',       'd', 'w',

@@ -5,6 +5,7 @@
 #include "game/director/game_director.h"
 #include "game/state/actor.h"
 #include "game/state/named_cells.h"
+#include "game/state/standing_room.h"
 
 namespace director {
 namespace {
@@ -100,7 +101,8 @@ Routine GameDirector::_IE_dogFollow() {
     const bool follows = game.IsBoyPlaying() && game._playerCanMove() && game._dogNowScene == SceneName() &&
                          game.IsDogInParty() && game._save_game[flag::kDogStays] == 0;
     if (!follows || Distance(game._boy->Position(), game._dog->Position()) <= 2.5f) continue;
-    WalkTo(*game._dog, Vec2(game._boy->Position()) + Vec2(RandomInt(0, 2) == 0 ? -1 : 1, 0));
+    const Vec2 beside = Vec2(game._boy->Position()) + Vec2(RandomInt(0, 2) == 0 ? -1 : 1, 0);
+    WalkTo(*game._dog, ClearOfFigures(*game._dog, beside, game._dog->Position().x < beside.x));
     co_await Seconds(1);
   }
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/graphics/camera.h"
+#include "game/interface/close_up.h"
 
 namespace interface {
 namespace {
@@ -30,8 +31,9 @@ float Cost(Vec2 move) { return std::abs(move.x) + kRiseCost * std::abs(move.y); 
 
 }  // namespace
 
-std::vector<Box> OtherBubbles(const Bubble& self) {
-  std::vector<Box> boxes;
+std::vector<Box> InTheWayOf(Bubble& self) {
+  self.placed_over_close_up = Game()._bigPicOpen;
+  std::vector<Box> boxes = self.placed_over_close_up ? OpenCloseUpContent() : std::vector<Box>{};
   for (Object* root : {&PersistentRoot(), &SceneRoot()}) {
     root->ForEach<Bubble>([&](const Bubble& bubble) {
       if (&bubble == &self) return;
@@ -40,6 +42,8 @@ std::vector<Box> OtherBubbles(const Bubble& self) {
   }
   return boxes;
 }
+
+bool MustMakeWayAgain(const Bubble& self) { return self.placed_over_close_up != Game()._bigPicOpen; }
 
 Vec2 ClearMove(const Box& mine, const std::vector<Box>& others, const Box& screen) {
   const auto in_the_way = [&](Vec2 move) {

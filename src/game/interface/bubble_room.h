@@ -19,10 +19,15 @@ struct Bubble {
   /// Whether it had to rise above another, its tail coming down past that one: it is then drawn behind the
   /// others, so that the tail goes behind their words.
   bool raised = false;
+  /// Whether a close-up was open when it took its place, which it takes again once that changes.
+  bool placed_over_close_up = false;
 };
 
-/// Where every bubble but `self` lies that is up.
-std::vector<Box> OtherBubbles(const Bubble& self);
+/// What a bubble must not cover: every other bubble that is up, and what an open close-up shows.
+std::vector<Box> InTheWayOf(Bubble& self);
+
+/// Whether a bubble that is up must take its place again, a close-up having opened or closed.
+bool MustMakeWayAgain(const Bubble& self);
 
 /// How far a bubble's box must move to cover none of `others` and stay within `screen`: not at all if it can
 /// stay, else as little as it may, beside one in its way or above it. Side by side, each bubble's tail still

@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
-#include "game/interface/close_up.h"
 #include "game/interface/speech_bubble.h"
 
 namespace interface {
@@ -40,11 +39,9 @@ struct Conversation : Component {
   Ref<showChat> bubble;
   FIELDS(bubble)
 
-  /// Lines given from within a close-up read over it; the scene's own go under it.
-  void Begin(std::vector<Turn> turns, bool from_close_up) {
+  void Begin(std::vector<Turn> turns) {
     Stop(&Conversation::Speak);
     turns_ = std::move(turns);
-    from_close_up_ = from_close_up;
     Start(&Conversation::Speak);
   }
 
@@ -60,7 +57,6 @@ struct Conversation : Component {
       speaker_ = turn.speaker;
       bubble->Self().Hide();
       bubble->_num = turn.id;
-      bubble->from_close_up = from_close_up_;
       FollowSpeaker();
       bubble->Self().Show();
       MoveLips();
@@ -86,7 +82,6 @@ struct Conversation : Component {
 
   std::vector<Turn> turns_;
   Link speaker_;
-  bool from_close_up_ = false;
   bool speaking_ = false;
 };
 
@@ -128,7 +123,7 @@ struct Say : Component {
       const Line line(written);
       turns.push_back({Speaker(line.speaker), line.id});
     }
-    Find("conversation").Get<Conversation>().Begin(std::move(turns), InCloseUp(Self()));
+    Find("conversation").Get<Conversation>().Begin(std::move(turns));
   }
 
   Link Speaker(const std::string& name) const {

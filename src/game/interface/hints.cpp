@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
+#include "game/interface/bubble_room.h"
 #include "game/state/controls.h"
+#include "game/state/standing_room.h"
 
 namespace interface {
 
@@ -14,6 +17,18 @@ void MakePressable(Object& object, float radius) {
     circle.radius = radius;
     circle.trigger = true;
   });
+}
+
+float DrawnRadius(Object& object) {
+  const Transform to_object = object.ToWorld().Inverse();
+  float radius = 0;
+  object.ForEach<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const std::optional<Box> own = sprite.Self().IsShown() ? sprite.Bounds() : std::nullopt;
+    if (!own) return;
+    const Box box = own->Through(to_object * sprite.Self().ToWorld());
+    radius = std::max({radius, -box.min.x, -box.min.y, box.max.x, box.max.y});
+  });
+  return radius;
 }
 
 void tips::OnActivate() {
@@ -26,10 +41,49 @@ void tips::OnActivate() {
 }
 
 void tips::OnFirstFrame() {
-  MakePressable(Self(), 0.3f);
   if (IsPhone(Env().platform)) Self().SetLocalScale(Vec3(1.5f));
   _tipsPicture = Self().ChildCount() > 0 ? Self().Child(0).Child(0)
                                          : Instantiate(fmt::format("UI/tips_{}", NameOf(_option)), Self());
+  // A press anywhere on the icon as it is drawn is a press on the icon, never a walk to the floor behind it.
+  radius_ = std::max(0.3f, DrawnRadius(Self()));
+  MakePressable(Self(), radius_);
+  home_ = Vec2(Self().LocalPosition());
+}
+
+void tips::OnFrame() {
+  if (!home_) return;
+  // It makes way for whoever stands in front of it, and comes back once they have gone, a little a frame.
+  constexpr float kEase = 0.25f;
+  offset_ += kEase * (WayAroundFigures() - offset_);
+  Self().SetLocalPosition(*home_ + offset_);
+}
+
+Vec2 tips::WayAroundFigures() const {
+  // Legs may stand in front of a spot's icon; what is above the waist may not.
+  constexpr float kWaist = 0.4f;
+  const Object* parent = Self().TryParent();
+  const Vec2 home = parent ? parent->ToWorld().Apply(*home_) : *home_;
+  const Vec2 scale = parent ? glm::abs(Vec2(parent->Scale())) : Vec2(1);
+  const Box mine{home - Radius(), home + Radius()};
+  std::vector<Box> in_the_way;
+  for (Object* figure : Figures()) {
+    if (const std::optional<Box> box = FigureBox(*figure))
+      in_the_way.push_back({{box->min.x, box->min.y + kWaist * box->Extent().y}, box->max});
+  }
+  // Moved, it also keeps clear of the icons that came on the screen before it, which may have moved too; the
+  // later ones make way for it in their turn.
+  const size_t figures = in_the_way.size();
+  for (const Link& other : Game()._tipsList) {
+    if (other && &*other == &Self()) break;
+    if (!other || !other->IsActive()) continue;
+    const float reach = other->Get<tips>().Radius();
+    in_the_way.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
+  }
+  // Beside or above them, as little as it may; where no figure is in the way, it stays where it belongs.
+  const std::vector<Box> figure_boxes(in_the_way.begin(),
+                                      in_the_way.begin() + static_cast<std::ptrdiff_t>(figures));
+  if (ClearMove(mine, figure_boxes, ScreenBox()) == Vec2(0)) return Vec2(0);
+  return ClearMove(mine, in_the_way, ScreenBox()) / scale;
 }
 
 void tips::_v_isTips() {

@@ -48,6 +48,12 @@ struct showChatPic : Component, Bubble {
     Start(&showChatPic::_IE_hide);
   }
 
+  void OnFrame() override {
+    if (!_chatPicbg || !MustMakeWayAgain(*this)) return;
+    MakeWay();
+    placed_over_close_up = Game()._bigPicOpen;
+  }
+
   std::optional<Box> Extent() const override {
     if (!_chatPicbg || !_chatPicbg->IsActive()) return std::nullopt;
     const Object& body = _chatPicbg->Child(0);
@@ -91,7 +97,7 @@ struct showChatPic : Component, Bubble {
     body.SetLocalPosition(rest_);
     raised = false;
     if (const std::optional<Box> mine = Extent()) {
-      const Vec2 move = ClearMove(*mine, OtherBubbles(*this), ScreenBox());
+      const Vec2 move = ClearMove(*mine, InTheWayOf(*this), ScreenBox());
       body.SetLocalPosition(rest_ + Vec2(_chatPicbg->ToWorld().Inverse().ApplyToVector(move)));
       raised = move.y > 0;
     }

@@ -36,12 +36,20 @@ Vec2 showChat::BgSize(int line) {
 }
 
 void showChat::OnActivate() {
+  typing_due_ = false;
   if (_chatBubble) {
     Refresh();
     _chatBubble->Get<Animator>().Play("0");
+    LayOut();
   }
   After(0.1f, &showChat::_showText);
   Start(&showChat::_IE_autoClose);
+}
+
+void showChat::OnFrame() {
+  if (!laid_out_ || !MustMakeWayAgain(*this)) return;
+  KeepClearOfOthers();
+  placed_over_close_up = Game()._bigPicOpen;
 }
 
 void showChat::OnFirstFrame() {
@@ -55,6 +63,7 @@ void showChat::OnFirstFrame() {
   tail_scale_ = Vec2(tail_->LocalScale());
   rest_tip_ = rest_ + Vec2(tail_->LocalPosition()) - Vec2(0, kTailLength * tail_scale_.y);
   Refresh();
+  LayOut();
 }
 
 void showChat::Refresh() {
@@ -67,18 +76,29 @@ void showChat::SetBgSize(float width, float height) {
   _textBg->Get<SpriteRenderer>().size = Vec2(width, height);
 }
 
-void showChat::_showText() {
-  if (!_textObject) return;
+void showChat::LayOut() {
+  laid_out_ = false;
   _textLength = _text;
   std::erase(_textLength, '\r');
-  // The whole line is laid out in the bubble's full width, sparing a last character alone.
-  TextObject().box.x = text_width_;
-  TextObject().balance = true;
-  TextObject().text = _textLength;
+  // The whole line is laid out in the bubble's full width, sparing a last character alone, and the bubble
+  // pops up at the size of the line that it will say, empty: what it said last is gone with it.
+  Label& label = TextObject();
+  label.box.x = text_width_;
+  label.balance = true;
+  label.text = _textLength;
+  label.visible = false;
   FontSort([this] {
     FitToText();
-    Start(&showChat::_IE_showText);
+    TextObject().text.clear();
+    TextObject().visible = true;
+    laid_out_ = true;
+    if (typing_due_) Start(&showChat::_IE_showText);
   });
+}
+
+void showChat::_showText() {
+  typing_due_ = true;
+  if (laid_out_) Start(&showChat::_IE_showText);
 }
 
 void showChat::FontSort(std::function<void()> callback) {
@@ -115,7 +135,7 @@ void showChat::KeepClearOfOthers() {
   body.SetLocalPosition(rest_);
   raised = false;
   if (const std::optional<Box> mine = Extent()) {
-    const Vec2 move = ClearMove(*mine, OtherBubbles(*this), ScreenBox());
+    const Vec2 move = ClearMove(*mine, InTheWayOf(*this), ScreenBox());
     body.SetLocalPosition(rest_ + move);
     raised = move.y > 0;
   }

@@ -16,14 +16,13 @@ struct showChat : Component, Bubble {
   FIELDS(_num, _onPlayer, _position)
 
   std::string _text;
-  /// Set for a line that was given from within a close-up, which then reads over the close-up.
-  bool from_close_up = false;
   /// The text as it is laid out.
   std::string _textLength;
 
   void Check() const override { CheckTextId(kChatTable, _num); }
   void OnActivate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
 
   static std::string ChatTemplateName() { return Game().isTextPro ? "chatPro" : "chat"; }
   static float TextLine_Y_Value(int line);
@@ -34,6 +33,8 @@ struct showChat : Component, Bubble {
  private:
   Label& TextObject() const { return _textObject->Get<Label>(); }
   void Refresh();
+  /// Fits the bubble to its line, which `_showText` then types out.
+  void LayOut();
   void FitToText();
   void KeepClearOfOthers();
   /// Brings the tail down to the speaker from wherever the body stands.
@@ -52,6 +53,8 @@ struct showChat : Component, Bubble {
   Vec2 tail_scale_{1};
   /// How wide the words may go, as the template has it.
   float text_width_ = 0;
+  /// Whether the line has been laid out, and whether it is time to type it.
+  bool laid_out_ = false, typing_due_ = false;
 };
 
 }  // namespace interface

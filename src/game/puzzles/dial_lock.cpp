@@ -27,9 +27,10 @@ void s6_safeCase::OnOpen() {
 }
 
 void s6_safeCase::OnPad() {
+  // Up and right raise a digit, as the upper arrow does; the other way, the drums are chosen.
   const Way way = StickWay();
   const int along = _HorizontalOrVertical ? StepX(way) : -StepY(way);
-  const int across = _HorizontalOrVertical ? -StepY(way) : StepX(way);
+  const int across = _HorizontalOrVertical ? StepY(way) : StepX(way);
   if (along != 0) along > 0 ? _chooseNext() : _chooseLast();
   if (across != 0) across > 0 ? _codeReduce() : _codeAdd();
 }

@@ -16,7 +16,7 @@ struct s6_safeCase : Puzzle {
   std::vector<int> _codes{0, 0, 0};
   Link _showObject, _sound1;
   float _clickWaitingTime = 0.3f;
-  /// Rolls each new digit in from so far away.
+  /// Rolls each new digit in from so far away: a higher digit from there, a lower one from the other side.
   bool _rollPic = false;
   Vec2 _picDistance{0};
   FIELDS(_correctCode, _numSprite, _HorizontalOrVertical, _codes, _showObject, _sound1, _clickWaitingTime,
@@ -27,7 +27,7 @@ struct s6_safeCase : Puzzle {
 
   void _chooseNext() { Choose(1); }
   void _chooseLast() { Choose(-1); }
-  /// The drum turns up, which brings the digit before.
+  /// The digit before, and the digit after.
   void _codeAdd() { Turn(-1); }
   void _codeReduce() { Turn(1); }
   void _showArrow() const { ShowArrows(_arrow, _nowChooseCode); }

@@ -6,8 +6,10 @@
 #include "game/stagecraft/sound.h"
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/actor.h"
+#include "game/state/auto_layer.h"
 #include "game/state/condition.h"
 #include "game/state/world_map.h"
+#include "game/state/standing_room.h"
 
 // What the scene templates are made of.
 
@@ -45,16 +47,31 @@ struct Approach : Component {
 
   Routine Go() {
     constexpr float kLongestWalk = 3;
-    Object& actor = *Game()._player;
+    GameManager& game = Game();
+    Object& actor = *game._player;
     Agent& agent = actor.Get<Agent>();
     const Vec2 place = Self().Position();
     const bool from_left = actor.Position().x < place.x;
+    // The other character, who is in this scene, makes room rather than keeping him from the thing; unless a
+    // scene holds him where he is, carried or seated, with his depth sorting off.
+    Object& other = game.IsBoyPlaying() ? *game._dog : *game._boy;
+    const bool can_step_aside = other.IsActive() && other.Get<autoLayer>()._canLayer;
+    Object* making_room = nullptr;
     if (gap >= 0) {
-      const Vec2 goal = place + Vec2(from_left ? -gap : gap, 0);
-      agent.max_speed = Game()._playerSpeed;
+      // Beside whoever stands there, never inside them.
+      const Vec2 goal = ClearOfFigures(actor, place + Vec2(from_left ? -gap : gap, 0), from_left, &other);
+      agent.max_speed = game._playerSpeed;
       WalkTo(actor, goal);
       Face(actor, goal.x > actor.Position().x);
       SetWalking(actor, true);
+      if (can_step_aside) {
+        if (const std::optional<Vec2> aside = RoomFor(actor, goal, other)) {
+          making_room = &other;
+          WalkTo(other, *aside);
+          Face(other, aside->x > other.Position().x);
+          SetWalking(other, true);
+        }
+      }
     }
     for (float time = 0; time < kLongestWalk; time += Time().delta) {
       co_await NextFrame();
@@ -63,6 +80,13 @@ struct Approach : Component {
     Halt(actor);
     SetWalking(actor, false);
     Face(actor, from_left);
+    if (making_room) {
+      for (float time = 0; time < kLongestWalk && making_room->Get<Agent>().HasDestination();
+           time += Time().delta)
+        co_await NextFrame();
+      Halt(*making_room);
+      SetWalking(*making_room, false);
+    }
     then->Show();
     Self().Hide();
   }
@@ -77,7 +101,7 @@ struct FaceInwards : Component {
     Face(boy, right);
     Face(dog, right);
     if (Distance(boy.Position(), dog.Position()) < 0.1f)
-      dog.MoveTo(point + Vec2(right ? 1.3f : -1.3f, -0.15f));
+      dog.MoveTo(ClearOfFigures(dog, point + Vec2(right ? 1.3f : -1.3f, -0.15f), !right, &boy));
   }
 };
 
@@ -85,7 +109,8 @@ struct FaceInwards : Component {
 struct Outcome : Component {
   /// Scene cells that become 1.
   std::vector<int> cells;
-  /// Items that come into the bag, and items that are used up.
+  /// Items that come into the bag, and items that are used up: only those in the bag, since what was never
+  /// held cannot be spent.
   std::vector<int> gives, uses;
   /// Any other change, written like "scene78=2".
   Conditions sets;
@@ -109,7 +134,9 @@ struct Outcome : Component {
     GameManager& game = Game();
     for (const int cell : cells) game._save_scene[cell] = 1;
     for (const int item : gives) game._save_items[item] = kInBag;
-    for (const int item : uses) game._save_items[item] = kUsed;
+    for (const int item : uses) {
+      if (game._save_items[item] == kInBag) game._save_items[item] = kUsed;
+    }
     for (const std::string& text : sets) {
       if (const auto change = Condition::Parse(text, "="))
         CellOf(game, change->array, change->index) = change->value;
