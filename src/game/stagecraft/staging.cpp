@@ -8,8 +8,8 @@
 #include "game/state/actor.h"
 #include "game/state/auto_layer.h"
 #include "game/state/condition.h"
-#include "game/state/world_map.h"
 #include "game/state/standing_room.h"
+#include "game/state/world_map.h"
 
 // What the scene templates are made of.
 
