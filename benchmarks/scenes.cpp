@@ -143,7 +143,7 @@ std::vector<std::string> PlayScenes() {
   const Node world = ParseYaml(*text, "world.yaml");
   for (const Node& scene : world["scenes"].List()) {
     const std::string& name = scene["name"].Text();
-    if (scene.Find("arrivals") && std::filesystem::exists(assets / "scenes" / (name + ".yaml")))
+    if (scene.Find("free") && std::filesystem::exists(assets / "scenes" / (name + ".yaml")))
       names.push_back(name);
   }
   return names;

@@ -1,6 +1,7 @@
 // What the boy does with things from his bag by himself: reads the picture book, and puts on the helmet.
 
 #include "game/interface/bag.h"
+#include "game/state/named_cells.h"
 #include "playing.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-/// The play scenes that the world lists and that exist: those that a character can arrive in.
+/// The play scenes that the world lists and that exist: those with cells of their own to take.
 inline std::vector<std::string> PlayScenes() {
   const std::string folder = PIER_SOURCE_DIR "/assets/";
   std::ifstream file(folder + "world.yaml");
@@ -22,7 +22,7 @@ inline std::vector<std::string> PlayScenes() {
   std::vector<std::string> names;
   for (const engine::Node& scene : world["scenes"].List()) {
     const std::string& name = scene["name"].Text();
-    if (scene.Find("arrivals") &&
+    if (scene.Find("free") &&
         std::filesystem::exists(std::filesystem::path(folder) / "scenes" / (name + ".yaml")))
       names.push_back(name);
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/picking.h"
 #include "game/state/game_manager.h"
+#include "game/state/named_cells.h"
 #include "support/engine/gestures.h"
 #include "support/engine/stage.h"
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "game/interface/speech_bubble.h"
+#include "game/state/named_cells.h"
 #include "played_scene.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The templates that scenes are made of, each played in a small scene of its own.
 
 #include "engine/animation/animator.h"
+#include "game/state/named_cells.h"
 #include "playing.h"
 
 namespace {

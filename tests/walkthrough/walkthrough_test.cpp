@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/state/game_manager.h"
+#include "game/state/world_map.h"
 #include "walkthrough/chapter.h"
 
 namespace walkthrough {
@@ -12,9 +13,6 @@ namespace {
 
 /// The last scene, which ends the game; the run saves and quits before it.
 constexpr int kDawn = 95;
-
-/// The cells that hold the eight achievements, every one of which a whole game earns.
-constexpr std::array kAchievementCells{302, 304, 306, 50, 308, 309, 310, 312};
 
 enum class Opening { kWatch, kSkip };
 /// Whether the player stops playing in every scene and picks the game up again from a save.
@@ -88,7 +86,8 @@ void PlayThrough(std::unique_ptr<Hands> hands, std::uint32_t seed, Opening openi
   // On to the dawn, after which the game goes back to the title.
   play(false);
   EXPECT_TRUE(player.Sees("scene/title/buttons/continue")) << "the last save is still there";
-  for (const int cell : kAchievementCells)
+  // Every achievement is earned by a whole game.
+  for (const auto [cell, shown] : engine::Shared<state::WorldMap>().Achievements())
     EXPECT_EQ(state::Game()._save_scene[cell], 1) << "achievement cell " << cell;
 }
 

@@ -56,6 +56,9 @@ class Component : public Referent {
   virtual void OnDeactivate() {}
   /// Only after OnCreate. No hook runs when the application ends: see Application::quitting.
   virtual void OnDestroy() {}
+  /// Once its file is built, before any hook: links what it needs of that file by name. A SceneError here is
+  /// a fault of the file, at the component's line. What lies in another scene is found later, by the hooks.
+  virtual void FindParts() {}
   /// For `pier-dev check`, on a scene that is built but not shown: throws a SceneError at a mistake that
   /// no single field shows.
   virtual void Check() const {}

@@ -10,11 +10,25 @@ void FieldList::Append(std::string_view& names, void* value, const FieldType& ty
   fields_.push_back({detail::TakeName(names), value, &type});
 }
 
+namespace {
+
+/// A key belongs to the template that wrote it, even where its value is an argument.
+[[noreturn]] void FailAtKey(const Node& entry, std::string what) {
+  Fault fault = entry.FaultHere(what);
+  if (entry.through_at != 0) {
+    fault = {std::string(entry.through_in), entry.through_at, std::move(what),
+             fmt::format("used at {}:{}", fault.file, fault.line)};
+  }
+  throw DataError(std::move(fault));
+}
+
+}  // namespace
+
 void FieldList::Read(const Node& map, Reader& reader, std::string_view owner) const {
   for (const Node& entry : map.Map()) {
     reader.Try(entry, [&] {
       const auto field = std::ranges::find(fields_, entry.key, &Field::name);
-      if (field == fields_.end()) entry.Fail("{} has no field \"{}\"", owner, entry.key);
+      if (field == fields_.end()) FailAtKey(entry, fmt::format("{} has no field \"{}\"", owner, entry.key));
       field->type->read(field->value, entry, reader);
     });
   }

@@ -29,11 +29,18 @@ Number ReadNumber(const Node& node, std::string_view expected) {
 }  // namespace
 
 Fault Node::FaultHere(std::string what) const {
-  if (used_at == 0) return {std::string(file), line, std::move(what)};
-  return {std::string(used_in), used_at, fmt::format("{} (in {}:{})", what, file, line)};
+  Fault fault{std::string(file), line, std::move(what)};
+  if (through_at != 0) fault.also = fmt::format("through {}:{}", through_in, through_at);
+  if (used_at != 0) {
+    fault.also += fmt::format("{}used at {}:{}", fault.also.empty() ? "" : ", ", used_in, used_at);
+  }
+  return fault;
 }
 
-std::string Fault::ToString() const { return fmt::format("{}:{}: {}", file, line, what); }
+std::string Fault::ToString() const {
+  if (also.empty()) return fmt::format("{}:{}: {}", file, line, what);
+  return fmt::format("{}:{}: {} ({})", file, line, what, also);
+}
 
 const std::string& Node::Text() const {
   if (!IsText()) FailExpecting(*this, "a text");

@@ -3,6 +3,7 @@
 #include <compare>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -14,11 +15,18 @@ struct Fault {
   std::string file;
   int line = 0;
   std::string what;
+  /// Another place that it concerns: one use of the template that it is in, or the template that an
+  /// argument went through. Faults that differ only here are the same fault.
+  std::string also;
 
-  /// "file:line: what"
+  /// "file:line: what (also)"
   std::string ToString() const;
-  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees a literal 0 in the defaulted comparison.
-  auto operator<=>(const Fault&) const = default;
+  auto operator<=>(const Fault& other) const {
+    return std::tie(file, line, what) <=> std::tie(other.file, other.line, other.what);
+  }
+  bool operator==(const Fault& other) const {
+    return std::tie(file, line, what) == std::tie(other.file, other.line, other.what);
+  }
 };
 
 /// Carries a Fault out of the code that found it.
@@ -42,9 +50,12 @@ struct Node {
   std::vector<Node> items;
   /// A template's argument remembers the object that it was written on: its links start from there.
   class Object* written_on = nullptr;
-  /// What came from a template file remembers where that template was used, which is where a fault belongs.
+  /// What came from a template file remembers where that template was used.
   std::string_view used_in;
   int used_at = 0;
+  /// An argument remembers the place in the template that it was put in.
+  std::string_view through_in;
+  int through_at = 0;
 
   bool IsEmpty() const { return kind == Kind::kEmpty; }
   bool IsText() const { return kind == Kind::kText; }
@@ -63,7 +74,7 @@ struct Node {
   const Node* Find(std::string_view name) const;
   const Node& operator[](std::string_view name) const;
 
-  /// At the use of the template that it came from, if any, saying where in the template.
+  /// At its own line, saying where its template was used, or which template it went through.
   Fault FaultHere(std::string what) const;
 
   template <class... Args>

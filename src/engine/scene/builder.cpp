@@ -1,6 +1,7 @@
 #include "engine/scene/builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -13,12 +14,35 @@ namespace {
 
 constexpr int kDeepestTemplate = 60;
 
+/// The scene that is being built.
+std::string& Building() {
+  static std::string name;
+  return name;
+}
+
 bool IsCondition(std::string_view key) { return key == "if" || key == "unless"; }
 
 bool IsShorthand(const Node& entry, std::string_view key) {
   return std::ranges::any_of(ObjectKeys(), [&](const ObjectKey& known) {
     return known.key == key || (std::ranges::count(known.companions, key) > 0 && entry.Find(known.key));
   });
+}
+
+/// The first value among `values` that an argument brought, best one written where no template was used.
+const Node* Brought(const Node& values, bool outermost) {
+  if (values.through_at != 0 && (!outermost || values.used_at == 0)) return &values;
+  for (const Node& item : values.items) {
+    if (const Node* found = Brought(item, outermost)) return found;
+  }
+  return nullptr;
+}
+
+/// Where a fault that a component's Check finds belongs: at a value that an argument brought, if any, for
+/// that is what differs from one use of a template to the next; else at the component.
+const Node& Origin(const Node& values) {
+  const Node* found = Brought(values, true);
+  if (!found) found = Brought(values, false);
+  return found ? *found : values;
 }
 
 template <class T>
@@ -70,10 +94,14 @@ class Builder {
       const Node* values = node;
       if (!node->IsText() || !node->key.empty()) reader_.Try(*node, [&] { ReadFields(*each, *values); });
     }
+    for (const auto& [component, node] : components_) {
+      Component* each = component;
+      reader_.Try(*node, [each] { each->FindParts(); });
+    }
     if (checking == Checking::kOff) return;
     for (const auto& [component, node] : components_) {
       Component* each = component;
-      reader_.Try(*node, [each] { each->Check(); });
+      reader_.Try(Origin(*node), [each] { each->Check(); });
     }
     for (const auto& [component, node] : components_) {
       const Component* each = component;
@@ -150,13 +178,18 @@ std::unique_ptr<Object> Built::Take() && {
   return std::move(root);
 }
 
+const std::string& SceneBeingBuilt() { return Building(); }
+
 Built BuildScene(std::string_view name, Checking checking) {
+  // Every fault is caught below, so the outer name always comes back.
+  std::string outer = std::exchange(Building(), std::string(name));
   Built built{std::make_unique<Object>()};
   Builder builder(built.faults);
   const std::string file = fmt::format("scenes/{}.yaml", name);
   Reader{built.faults}.Try(Node{.line = 1, .file = file},
                            [&] { builder.AddChildren(*built.root, Shared<Assets>().Document(file), 0); });
   builder.Finish(checking);
+  Building() = std::move(outer);
   return built;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ Built BuildScene(std::string_view name, Checking checking = Checking::kOff);
 Built BuildTemplate(std::string_view name, Checking checking = Checking::kOff);
 
 bool HasTemplate(std::string_view name);
+
+/// The scene that BuildScene is building, for a component's Check; empty outside it.
+const std::string& SceneBeingBuilt();
 
 /// Builds a template and makes it the last child of `parent`, at the local place that the template gives.
 Object& Instantiate(std::string_view name, Object& parent = SceneRoot());

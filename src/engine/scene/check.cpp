@@ -27,6 +27,18 @@ void CollectUses(const Node& node, std::string_view own_name, std::set<std::stri
   for (const Node& item : node.items) CollectUses(item, own_name, used);
 }
 
+/// A parameter that the template never puts anywhere is a mistake of its own or of every use.
+void CheckParametersAreUsed(const Node& definition, Reader& reader) {
+  const Node* parameters = definition.Find("params");
+  if (!parameters) return;
+  for (const Node& parameter : parameters->Map()) {
+    if (!Mentions(definition, parameter.key)) {
+      reader.faults.push_back(
+          parameter.FaultHere(fmt::format("the parameter \"{}\" is never used", parameter.key)));
+    }
+  }
+}
+
 /// Runs a check of a whole file.
 void InFile(const std::string& file, Reader& reader, auto check) {
   reader.Try(Node{.line = 1, .file = file}, check);
@@ -56,14 +68,18 @@ std::vector<Fault> CheckAssets() {
     note(BuildScene(name, Checking::kOn));
   }
 
-  // A template that something uses is checked there, where its arguments and outward links make sense.
+  // A template that something uses is checked there, where its arguments and outward links make sense; its
+  // own faults are the same at every use, and are given once.
   const std::vector<std::string> templates = assets.List("templates/", ".yaml");
   for (const std::string& name : templates) {
     InFile(TemplateFile(name), reader, [&] { CollectUses(assets.Document(TemplateFile(name)), name, used); });
   }
   for (const std::string& name : templates) {
     InFile(TemplateFile(name), reader, [&] {
-      if (used.contains(name) || NeedsArguments(assets.Document(TemplateFile(name)))) return;
+      const Node& definition = assets.Document(TemplateFile(name));
+      CheckParametersAreUsed(definition, reader);
+      if (used.contains(name)) return;
+      if (NeedsArguments(definition)) definition.Fail("nothing uses the template \"{}\"", name);
       note(BuildTemplate(name, Checking::kOn));
     });
   }

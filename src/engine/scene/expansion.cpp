@@ -41,12 +41,23 @@ void Interpolate(Node& node, const Bindings& bindings) {
   }
 }
 
+/// Notes on an argument the place in the template that it went to, unless it knows one already.
+void MarkThrough(Node& node, std::string_view file, int line) {
+  if (node.through_at != 0) return;
+  node.through_in = file;
+  node.through_at = line;
+  for (Node& item : node.items) MarkThrough(item, file, line);
+}
+
 /// Names that are not bound stay, for an inner `each` to fill in.
 void Substitute(Node& node, const Bindings& bindings) {
   if (const Node* value = Lookup(node, "$", bindings)) {
     std::string key = std::move(node.key);
+    const std::string_view file = node.file;
+    const int line = node.line;
     node = *value;
     node.key = std::move(key);
+    if (node.file != file) MarkThrough(node, file, line);
     return;
   }
   Interpolate(node, bindings);
@@ -158,7 +169,8 @@ const Node& Expander::Apply(const Node& entry, Object& object) {
   if (const Node* parameters = definition.Find("params")) {
     for (const Node& parameter : parameters->Map()) {
       const Node* given = entry.Find(parameter.key);
-      if (!given && IsRequired(parameter))
+      // One that the template never puts anywhere is the template's fault, which the check gives once.
+      if (!given && IsRequired(parameter) && Mentions(definition, parameter.key))
         use.Fail("the template \"{}\" needs \"{}\"", use.text, parameter.key);
       Node argument = given ? *given : parameter;
       if (!given) {
@@ -185,6 +197,26 @@ bool IsWanted(const Node& entry) {
   const Node* condition = entry.Find("if");
   const Node* exception = entry.Find("unless");
   return (!condition || IsTrue(*condition)) && !(exception && IsTrue(*exception));
+}
+
+namespace {
+
+bool MentionedIn(const Node& node, std::string_view parameter) {
+  if (node.IsText()) {
+    const std::string_view text = node.text;
+    if (!node.quoted && text.substr(text.starts_with("...") ? 3 : 0) == fmt::format("${}", parameter))
+      return true;
+    if (text.find(fmt::format("$({})", parameter)) != std::string::npos) return true;
+  }
+  return std::ranges::any_of(node.items, [&](const Node& item) { return MentionedIn(item, parameter); });
+}
+
+}  // namespace
+
+bool Mentions(const Node& definition, std::string_view parameter) {
+  return std::ranges::any_of(definition.items, [&](const Node& item) {
+    return item.key != "params" && MentionedIn(item, parameter);
+  });
 }
 
 bool NeedsArguments(const Node& definition) {

@@ -31,6 +31,9 @@ class Expander {
 /// Whether an entry's `if` and `unless` let it be.
 bool IsWanted(const Node& entry);
 
+/// Whether a template puts a parameter anywhere.
+bool Mentions(const Node& definition, std::string_view parameter);
+
 /// Whether a template can be built only with arguments.
 bool NeedsArguments(const Node& definition);
 

@@ -31,8 +31,20 @@ struct s28_gunControl : Puzzle {
   /// The code's digits, thousands first, and the balloon that shows each.
   std::array<int, 4> _codeNum{}, _codePosition{};
 
+  /// A cork for each shot, and an icon for each cork; the balloons are as many as the layouts need.
+  void Check() const override {
+    if (_bullet.empty() || _bulletIcon.size() != _bullet.size()) {
+      throw SceneError("the gallery has {} corks and {} icons of corks", _bullet.size(), _bulletIcon.size());
+    }
+    for (const auto& layout : kLayouts) {
+      for (const int balloon : layout) {
+        if (balloon >= _allBalloon->ChildCount()) throw SceneError("the gallery has no balloon {}", balloon);
+      }
+    }
+  }
+
   void OnOpen() override {
-    _bulletCount = 5;
+    _bulletCount = static_cast<int>(_bullet.size());
     _closeButton->Hide();
     for (const Link& icon : _bulletIcon) icon->Show();
     // A cork that was still falling when the gallery closed lost its routine with it.

@@ -2,6 +2,7 @@
 #include "engine/core/environment.h"
 #include "engine/graphics/camera.h"
 #include "game/arcade/moving_parts.h"
+#include "game/state/named_cells.h"
 
 // The duel on the dodgem floor. The boss takes aim and charges in a straight line; whoever has his weak side
 // rammed loses one of three lives.
@@ -10,8 +11,6 @@ namespace arcade {
 namespace {
 
 constexpr int kLives = 3;
-/// Counts the boss's hits over all bouts.
-constexpr int kTimesRammedCell = 307;
 /// A defeat with more hits than this behind it brings the offer to skip.
 constexpr int kHitsBeforeSkip = 7;
 constexpr float kRushSpeed = 5;
@@ -39,8 +38,19 @@ struct s34_2_gameManager : Component {
   bool _carCanMove = false, _bossCanMove = false;
   Vec2 _playerCarStartPosition{0}, _bossCarStartPosition{0};
 
+  /// A remark after each hit and a light for each life, as many as the lives.
   void Check() const override {
     if (std::ssize(_bossTalk) <= kAfterBeingHit) throw SceneError("_bossTalk needs three groups");
+    for (const Talk talk : {kAfterHitting, kAfterBeingHit}) {
+      if (_bossTalk[talk]->ChildCount() != kLives)
+        throw SceneError("_bossTalk's group {} has {} remarks for {} lives", int{talk},
+                         _bossTalk[talk]->ChildCount(), kLives);
+    }
+    if (_scoringLight->ChildCount() != 2) throw SceneError("_scoringLight needs a group for each side");
+    for (const Object& lights : _scoringLight->Children()) {
+      if (lights.ChildCount() != kLives)
+        throw SceneError("\"{}\" has {} lights for {} lives", lights.Name(), lights.ChildCount(), kLives);
+    }
   }
 
   void OnActivate() override {
@@ -119,7 +129,7 @@ struct s34_2_gameManager : Component {
   }
 
   Routine _IE_bossHitPlayer() {
-    ++Game()._save_scene[kTimesRammedCell];
+    ++Game()._save_scene[cell::kTimesRammed];
     TakeLife(_playerScore);
     VelocityOf(_car) = TowardsPlayer(Self()) * 3.f;
     AnimatorOf(_car).Play("crash");
@@ -142,7 +152,7 @@ struct s34_2_gameManager : Component {
     if (_playerScore == 0) {
       _playerScore = _bossScore = kLives;
       _showScore();
-      Game()._save_scene[kTimesRammedCell] > kHitsBeforeSkip ? _skipGame->Show() : StartBout();
+      Game()._save_scene[cell::kTimesRammed] > kHitsBeforeSkip ? _skipGame->Show() : StartBout();
     } else if (_bossScore == 0) {
       _winShow->Show();
       _rocker->Hide();

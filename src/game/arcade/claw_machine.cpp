@@ -1,14 +1,11 @@
 #include "game/arcade/moving_parts.h"
 #include "game/stagecraft/prop_motion.h"
+#include "game/state/named_cells.h"
 
 // The claw that never holds on to a doll, but will lift a boy.
 
 namespace arcade {
 namespace {
-
-constexpr int kDropsCell = 76;
-/// 1 while the scene says that the boy is there to be caught.
-constexpr int kCatchableCell = 77;
 
 constexpr float kLeftEnd = -3.85f, kRightEnd = 7;
 constexpr float kClawSpeed = 2;
@@ -52,7 +49,7 @@ struct s30_control : Puzzle {
   Routine _IE_claw() {
     if (!std::exchange(_canControl, false)) co_return;
     _button->Hide();
-    ++Game()._save_scene[kDropsCell];
+    ++Game()._save_scene[cell::kClawDrops];
     _leftButtonDown = _rightButtonDown = false;
     Travel(Way::kNone);
     Game().HoldCharacters(false);
@@ -101,7 +98,7 @@ struct s30_control : Puzzle {
     _clawPosition->Get<up_toPosition>()._object = {_nearDoll};
     _clawPosition->Show();
 
-    if (_claw->Position().x > kCatchBeyond && Game()._save_scene[kCatchableCell] == 1 &&
+    if (_claw->Position().x > kCatchBeyond && Game()._save_scene[cell::kBoyCatchable] == 1 &&
         Game()._playerCanMove()) {
       _catchPlayer->Show();
     }

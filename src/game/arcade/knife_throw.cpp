@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "game/puzzles/button.h"
+#include "game/state/world_map.h"
 
 namespace arcade {
 namespace {
@@ -27,13 +28,16 @@ struct s74_knifeGame : Puzzle {
   Object& Icons() const { return *_UI_dagger; }
   bool KnivesLeft() const { return _shotCount < _knifeNum; }
 
-  void OnOpen() override {
+  void FindParts() override {
     _aim = Self().Child("aim");
     _point = Self().Child("point");
     _dagger = Self().Child("dagger");
     _scaleDagger = Self().Child("scaleDagger");
     _firePosition = Self().Child("firePosition");
     _UI_dagger = Self().Child("UI_dagger");
+  }
+
+  void OnOpen() override {
     _knifeNum = _UI_dagger->ChildCount();
     After(1, &s74_knifeGame::_v_canShot);
   }
@@ -120,7 +124,7 @@ struct s74_knifeGame : Puzzle {
     } else {
       _passShow->Show();
       if (_hitCount != kHitsForMedal) co_return;
-      Game()._save_scene[kAchievements[static_cast<int>(kMedal)].reached] = 1;
+      Game()._save_scene[Shared<WorldMap>().Achievements().at(static_cast<int>(kMedal)).reached] = 1;
       GameManager::UnLockAchievement(kMedal);
     }
   }

@@ -24,10 +24,15 @@ void PoseInMaze(Object& figure, Object& animated, Way facing, bool walking) {
   animated.Get<Animator>().Play(side + (walking ? "Walk" : "Stand"));
 }
 
+void s88_zombie::FindParts() {
+  _path = Self().Parent().Child(1);
+  sound_hit_ = Self().Child("sound_hit");
+  hit_colour_ = Self().Child("hitColor/1");
+}
+
 void s88_zombie::Revive() {
   Halt();
   ShowDents();
-  _path = Self().Parent().Child(1);
   _HP = kFullHealth;
   _faceTo = Way::kUp;
   Start(&s88_zombie::_IE_path);
@@ -43,11 +48,11 @@ void s88_zombie::TakeHit() {
   --_HP;
   ShowDents();
   if (!Game()._isBanShu) _hitColor();
-  PlaySound(Self().Child("sound_hit"));
+  PlaySound(*sound_hit_);
   if (!IsAlive()) Halt("dead");
 }
 
-void s88_zombie::_hitColor() const { Self().Child("hitColor/1").Show(); }
+void s88_zombie::_hitColor() const { hit_colour_->Show(); }
 
 void s88_zombie::ShowDents() const {
   Object* dents = Self().TryChild("dents");

@@ -19,9 +19,13 @@ struct s88_zombie : Component {
   int _HP = kFullHealth;
   /// Its waypoints, in order: the second child of its parent.
   Link _path;
+  /// Its own children: the sound of a hit, and the flash of colour that goes with it.
+  Link sound_hit_, hit_colour_;
   Way _faceTo = Way::kUp;
 
   bool IsAlive() const { return _HP > 0; }
+
+  void FindParts() override;
 
   void OnActivate() override { Revive(); }
   /// Gives it all its health, and starts its round again from where it stands.

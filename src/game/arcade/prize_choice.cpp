@@ -21,12 +21,12 @@ constexpr std::array<int, 2> kNoneSteps{12, 41};
 
 std::string_view ChoosePrize(int vip_stars, const state::ItemCells& items, bool review_build) {
   const auto has = [&](int item) { return items[item] != state::kNotFound; };
-  if (vip_stars >= 3) return has(item::kTicket) ? prize::kNone : prize::kVip;
-  if (!has(item::kScoop)) return prize::kScoop;
-  if (!has(item::kCorks)) return prize::kCorks;
+  if (vip_stars >= 3) return has(state::item::kTicket) ? prize::kNone : prize::kVip;
+  if (!has(state::item::kScoop)) return prize::kScoop;
+  if (!has(state::item::kCorks)) return prize::kCorks;
   if (review_build) return prize::kNone;
-  if (!has(item::kBiscuit)) return prize::kBiscuit;
-  return has(item::kHelmet) ? prize::kNone : prize::kHelmet;
+  if (!has(state::item::kBiscuit)) return prize::kBiscuit;
+  return has(state::item::kHelmet) ? prize::kNone : prize::kHelmet;
 }
 
 int RestingSteps(std::string_view prize, bool second) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/state/cells.h"
+#include "game/state/named_cells.h"
 
 // Which prize the wheel stops on. It is never left to chance: the wheel hands out a fixed chain of prizes,
 // one to a spin, and then its VIP prize.
@@ -14,14 +15,6 @@ namespace prize {
 inline constexpr std::string_view kScoop = "3_1", kCorks = "3_2", kBiscuit = "2_1", kHelmet = "2_2",
                                   kVip = "1", kNone = "none";
 }  // namespace prize
-
-/// The scene cell of the VIP display's stars, 0 to 3, which the prizes' show objects count up.
-inline constexpr int kVipStarsCell = 65;
-
-/// The items that the wheel's prizes put in the bag, in the order of the chain.
-namespace item {
-inline constexpr int kScoop = 50, kCorks = 51, kBiscuit = 54, kHelmet = 55, kTicket = 56;
-}  // namespace item
 
 /// The next prize, from the VIP stars and the items won so far. A review build gives no biscuit and no
 /// helmet, so its chain ends after the corks.

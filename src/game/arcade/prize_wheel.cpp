@@ -51,7 +51,7 @@ struct s26_turntable : Component {
 
   /// A display with fewer lights than stars shows as many as it has.
   void _showVipLight() const {
-    const int stars = Game()._save_scene[kVipStarsCell];
+    const int stars = Game()._save_scene[cell::kVipStars];
     for (int i = 0; i < std::ssize(_vipLight); ++i) _vipLight[i]->SetShown(i < stars);
   }
 
@@ -70,7 +70,7 @@ struct s26_turntable : Component {
     for (int i = 0; i < 60; ++i) co_await Turn(6);
 
     _showVipLight();
-    _prizeNum = ChoosePrize(Game()._save_scene[kVipStarsCell], Game()._save_items, Game()._isBanShu);
+    _prizeNum = ChoosePrize(Game()._save_scene[cell::kVipStars], Game()._save_items, Game()._isBanShu);
     const int steps = RestingSteps(_prizeNum, RandomInt(0, 2) == 1);
     for (int i = 0; i < steps; ++i) co_await Turn(6);
 

@@ -4,6 +4,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "game/arcade/moving_parts.h"
+#include "game/state/named_cells.h"
+#include "game/state/world_map.h"
 
 // The game in the cabinet: a cat runs and jumps along the roofs, against the clock. Any mishap starts the run
 // again. The backdrops hang from the game's camera, so their local positions are places on the screen.
@@ -11,8 +13,6 @@
 namespace arcade {
 namespace {
 
-/// Holds 2 once the game is won.
-constexpr int kCatGameCell = 173;
 constexpr AchievementId kAchievement = AchievementId::achievement_6;
 
 constexpr float kRunSpeed = 2, kJumpSpeed = 5;
@@ -156,9 +156,9 @@ struct s56_gameManager : Puzzle {
     PlaySound(*_sound_win);
     _fireworks->Show();
     _winText->Show();
-    Game()._save_scene[kCatGameCell] = 2;
+    Game()._save_scene[cell::kCatGame] = 2;
     co_await Seconds(5);
-    Game()._save_scene[kAchievements[static_cast<int>(kAchievement)].reached] = 1;
+    Game()._save_scene[Shared<WorldMap>().Achievements().at(static_cast<int>(kAchievement)).reached] = 1;
     GameManager::UnLockAchievement(kAchievement);
     Self().Hide();
   }

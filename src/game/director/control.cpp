@@ -8,6 +8,7 @@
 #include "game/interface/bag.h"
 #include "game/interface/hints.h"
 #include "game/state/controls.h"
+#include "game/state/named_cells.h"
 
 namespace director {
 namespace {

@@ -6,41 +6,22 @@
 #include "game/interface/show_text.h"
 #include "game/stagecraft/counters.h"
 #include "game/stagecraft/player_trigger.h"
+#include "game/state/named_cells.h"
 
 namespace director {
 namespace {
 
-/// What the dog can bring: its number among his pictures, and the item that it is.
-struct Gift {
-  int carried;
-  int item;
-};
-
-constexpr std::array<Gift, 14> kGifts{{{4, 52},
-                                       {6, 94},
-                                       {8, 90},
-                                       {9, 95},
-                                       {10, 101},
-                                       {12, 106},
-                                       {13, 107},
-                                       {14, 110},
-                                       {17, 108},
-                                       {18, 117},
-                                       {19, 121},
-                                       {20, 123},
-                                       {21, 127},
-                                       {22, 128}}};
-
 /// Gets the boy ready to take what the dog has in his mouth.
 void PrepareHandOver(GameManager& game, const Object& dog_items) {
-  const auto gift = std::ranges::find(kGifts, game._save_scene[cell::kCarried], &Gift::carried);
-  if (gift == kGifts.end()) return;
+  const auto& gifts = Shared<WorldMap>().Gifts();
+  const auto gift = std::ranges::find(gifts, game._save_scene[cell::kCarried], &WorldMap::Gift::carried);
+  if (gift == gifts.end()) return;
 
   const Object& hand_over = game._boy->Child("other/dogGiveItem");
   hand_over.Child("item").Get<SpriteRenderer>().sprite =
       dog_items.Child(gift->carried - 1).Child(0).Get<SpriteRenderer>().sprite;
   Object& trigger = hand_over.Child("collider");
-  trigger.Get<colliderForPlayer>()._gm.at(0) = fmt::format("scene{}={}", cell::kCarried, gift->carried);
+  trigger.Get<colliderForPlayer>()._gm.at(0) = fmt::format("scene{}={}", int{cell::kCarried}, gift->carried);
   trigger.Show();
   hand_over.Child("tips").SetLocalScale(2.2f - game._boy->LocalScale());
   hand_over.Child("itemMoveUI").Get<en_changeGm>()._number = gift->item;
@@ -56,7 +37,7 @@ void _showAchievementPopup(const std::string& id) {
 }
 
 void AnnounceAchievements(SceneCells& cells) {
-  for (int number = 1; const auto [reached, announced] : kAchievements) {
+  for (int number = 1; const auto [reached, announced] : Shared<WorldMap>().Achievements()) {
     if (cells[reached] == 1 && cells[announced] == 0) {
       _showAchievementPopup(std::to_string(number));
       cells[announced] = 1;

@@ -4,6 +4,7 @@
 #include "engine/navigation/agent.h"
 #include "game/director/game_director.h"
 #include "game/state/actor.h"
+#include "game/state/named_cells.h"
 #include "game/state/standing_room.h"
 
 namespace director {

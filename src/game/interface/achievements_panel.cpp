@@ -1,4 +1,5 @@
 #include "game/interface/panel.h"
+#include "game/state/world_map.h"
 
 namespace interface {
 namespace {
@@ -12,7 +13,7 @@ struct UI_achievement : Panel {
 
   void OnOpen() override {
     Game().PutAwayAchievementPopup();
-    for (int picture = 0; const AchievementCells& cells : kAchievements) {
+    for (int picture = 0; const WorldMap::Achievement& cells : Shared<WorldMap>().Achievements()) {
       _achievementPic->Child(picture++).SetShown(Game()._save_scene[cells.reached] == 1);
     }
   }

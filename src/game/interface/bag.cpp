@@ -7,14 +7,13 @@
 #include "game/stagecraft/sound.h"
 #include "game/state/actor.h"
 #include "game/state/controls.h"
+#include "game/state/named_cells.h"
 
 namespace interface {
 namespace {
 
 constexpr int kColumns = 3;
 constexpr int kCells = 9;
-constexpr int kHelmetItem = 55;
-constexpr int kBookItem = 90;
 
 }  // namespace
 
@@ -31,11 +30,14 @@ void UI_bag::Open(Mode mode) {
   _confirm->SetShown(mode == kUse);
 }
 
-void UI_bag::OnActivate() {
+void UI_bag::FindParts() {
   _confirm = Self().Child("confirm");
   _sound1 = Self().Child("sound1");
   _rightPageButton = Self().Child("rightPageButton");
   _leftPageButton = Self().Child("leftPageButton");
+}
+
+void UI_bag::OnActivate() {
   Game()._bagOpen = true;
 
   _list.clear();
@@ -108,9 +110,9 @@ void UI_bag::Describe() {
 
 Object* UI_bag::OwnUse() const {
   const GameManager& game = Game();
-  if (_itemChoose == kBookItem) return &game._openBagUseItems->Child("58book");
+  if (_itemChoose == item::kPictureBook) return &game._openBagUseItems->Child("58book");
   const bool needs_helmet = SceneName() == "30" && game._save_scene[cell::kHelmet] == 0;
-  if (_itemChoose == kHelmetItem && needs_helmet) return &game._openBagUseItems->Child("30helmet").Child(0);
+  if (_itemChoose == item::kHelmet && needs_helmet) return &game._openBagUseItems->Child("30helmet").Child(0);
   return nullptr;
 }
 

@@ -32,6 +32,7 @@ class UI_bag : public Component {
   /// Acts on the chosen item, and closes.
   void _useItems();
 
+  void FindParts() override;
   void OnActivate() override;
   void OnFrame() override;
   void OnDeactivate() override { Game()._bagOpen = false; }

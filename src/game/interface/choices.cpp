@@ -7,9 +7,10 @@
 
 namespace interface {
 
+void option::FindParts() { _sound = Self().Child("sound"); }
+
 void option::OnActivate() {
   Game()._optionOpen = true;
-  _sound = Self().Child("sound");
   _nowChooseOption = 0;
   _canClick = true;
   for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetShown(i < _optionNum);

@@ -19,6 +19,7 @@ struct option : Component {
   /// Gives an answer, and closes the list.
   void Answer(int index);
 
+  void FindParts() override;
   void OnActivate() override;
   void OnFrame() override;
   void OnDeactivate() override { Game()._optionOpen = false; }

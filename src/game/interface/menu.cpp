@@ -20,9 +20,12 @@ struct UI_menu : Panel {
 
   UI_menu() : Panel(&GameManager::_menuOpen) {}
 
-  void OnCreate() override {
+  void FindParts() override {
     _buttonChoose = Self().Child("buttonChoose");
     _button = Self().Child("button");
+  }
+
+  void OnCreate() override {
     _button->Child("achievement").SetShown(Game()._showAchievement);
     for (Object& entry : _button->Children()) {
       if (!entry.IsShown()) continue;

@@ -17,14 +17,15 @@ void UI_save::Open(int mode) {
   if (heading) ShowOnlyChild(*heading, _mode);
 }
 
-void UI_save::OnCreate() {
+void UI_save::FindParts() {
   _8icon = Self().Child("icon");
   _confirm = Self().Child("confirm");
+  choose_ = Self().Child("choose");
 }
 
 void UI_save::OnOpen() {
   _choose = 0;
-  Self().Child("choose").Hide();
+  choose_->Hide();
   _confirm->Hide();
 }
 

@@ -19,14 +19,14 @@ struct UI_save : Panel {
 
   void Open(int mode);
 
-  void OnCreate() override;
+  void FindParts() override;
   void OnFrame() override;
 
  private:
   void OnOpen() override;
   void ReadStick();
 
-  Link _8icon, _confirm;
+  Link _8icon, _confirm, choose_;
 };
 
 }  // namespace interface

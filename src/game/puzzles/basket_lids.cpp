@@ -2,12 +2,11 @@
 
 #include "engine/ui/pointer_listener.h"
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-/// The first of the cells that say which holes are covered; hole n is cell kCovered + n.
-constexpr int kCovered = 250;
 constexpr int kHoles = 6;
 
 /// A hole that takes a lid when one is left, and gives it back when pressed again.
@@ -27,7 +26,7 @@ struct LidOnHole : Component, engine::PointerListener {
   void OnPointerDown(const engine::PointerEvent&) override {
     if (!GameManager::_instance() || Game()._bagOpen) return;
     SceneCells& cells = Game()._save_scene;
-    int& covered = cells[kCovered + hole];
+    int& covered = cells[cell::kFirstHoleCovered + hole - 1];
     if (covered == 0 && CountCovered(cells) >= lids) {
       if (noneLeft) noneLeft->Show();
       return;
@@ -38,7 +37,7 @@ struct LidOnHole : Component, engine::PointerListener {
 
   static int CountCovered(const SceneCells& cells) {
     int count = 0;
-    for (int n = 1; n <= kHoles; ++n) count += cells[kCovered + n] != 0;
+    for (int n = 1; n <= kHoles; ++n) count += cells[cell::kFirstHoleCovered + n - 1] != 0;
     return count;
   }
 };

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kFirstNumber = 236, kSecondNumber = 237;
 constexpr int kBricks = 10;
 /// Each pair has every digit once, since a brick that is pressed stays in.
 constexpr std::array<std::pair<int, int>, 3> kPairs{{{12548, 96073}, {36709, 52148}, {73215, 60984}}};
@@ -18,8 +18,9 @@ struct s76_brickCode : Component {
   void OnFirstFrame() override {
     if (!GameManager::_instance()) return;
     SceneCells& cells = Game()._save_scene;
-    if (cells[kFirstNumber] != 0) return;
-    std::tie(cells[kFirstNumber], cells[kSecondNumber]) = kPairs[RandomInt(0, std::ssize(kPairs))];
+    if (cells[cell::kFirstSlideNumber] != 0) return;
+    std::tie(cells[cell::kFirstSlideNumber], cells[cell::kSecondSlideNumber]) =
+        kPairs[RandomInt(0, std::ssize(kPairs))];
   }
 };
 
@@ -38,9 +39,9 @@ struct s77_brickManager : Component {
   void OnActivate() override {
     _number.clear();
     _password.clear();
-    if (GameManager::_instance() && Game()._save_scene[kFirstNumber] != 0) {
-      Expect(Game()._save_scene[kFirstNumber]);
-      Expect(Game()._save_scene[kSecondNumber]);
+    if (GameManager::_instance() && Game()._save_scene[cell::kFirstSlideNumber] != 0) {
+      Expect(Game()._save_scene[cell::kFirstSlideNumber]);
+      Expect(Game()._save_scene[cell::kSecondSlideNumber]);
     }
     Start(&s77_brickManager::_IE);
   }

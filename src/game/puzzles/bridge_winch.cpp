@@ -1,11 +1,11 @@
 #include <cmath>
 
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kDialAngle = 148, kDialInTheGreen = 152, kBridgeLocked = 153;
 constexpr float kLeftStop = -60, kRightStop = 40;
 constexpr float kCrankRatio = 5;
 
@@ -57,7 +57,7 @@ struct s51_machineHandle : Puzzle {
 struct s51_machineRotate : Component {
   void OnActivate() override {
     if (!GameManager::_instance()) return;
-    Self().SetLocalAngle(static_cast<float>(Game()._save_scene[kDialAngle]));
+    Self().SetLocalAngle(static_cast<float>(Game()._save_scene[cell::kDialAngle]));
     Start(&s51_machineRotate::_IE);
   }
 
@@ -65,8 +65,8 @@ struct s51_machineRotate : Component {
     co_await Seconds(0.2f);
     while (true) {
       const float angle = Self().LocalAngle();
-      Game()._save_scene[kDialAngle] = static_cast<int>(std::lround(angle));
-      Game()._save_scene[kDialInTheGreen] = angle > 33 && angle < 45;
+      Game()._save_scene[cell::kDialAngle] = static_cast<int>(std::lround(angle));
+      Game()._save_scene[cell::kDialInTheGreen] = angle > 33 && angle < 45;
       co_await Seconds(0.1f);
     }
   }
@@ -78,7 +78,7 @@ struct s51_dialNeedle : Component {
   void OnActivate() override { OnFrame(); }
   void OnFrame() override {
     if (!GameManager::_instance()) return;
-    Self().SetLocalAngle(-Signed(static_cast<float>(Game()._save_scene[kDialAngle])));
+    Self().SetLocalAngle(-Signed(static_cast<float>(Game()._save_scene[cell::kDialAngle])));
   }
 };
 
@@ -96,8 +96,9 @@ struct swingBridge : Component {
  private:
   static float Target() {
     const SceneCells& cells = Game()._save_scene;
-    return cells[kBridgeLocked] == 1 ? 0
-                                     : 1.3f * (kRightStop - Signed(static_cast<float>(cells[kDialAngle])));
+    return cells[cell::kBridgeLocked] == 1
+               ? 0
+               : 1.3f * (kRightStop - Signed(static_cast<float>(cells[cell::kDialAngle])));
   }
 
   void Swing(float angle) {

@@ -2,12 +2,13 @@
 
 #include "game/puzzles/five_places.h"
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
 /// For each bulb from the left, its place in the order of lighting. The scene writes them.
-constexpr FivePlaces kBulbs{82, {3, 2, 1, 4, 5}};
+const FivePlaces kBulbs{cell::kFirstBulb, {3, 2, 1, 4, 5}};
 
 /// Judges the order when it is shown, provided that all five are lit.
 struct s32_BulbShow : Component {

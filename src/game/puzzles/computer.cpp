@@ -3,11 +3,11 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/physics.h"
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kLoggedInCell = 266;
 constexpr size_t kCodeLength = 5;
 
 struct s89_computerManager : Puzzle {
@@ -31,7 +31,7 @@ struct s89_computerManager : Puzzle {
   State _state = kDesktop;
   bool _canOperate = true;
 
-  static bool LoggedIn() { return Game()._save_scene[kLoggedInCell] == 1; }
+  static bool LoggedIn() { return Game()._save_scene[cell::kLoggedIn] == 1; }
 
   void Check() const override {
     if (_loginCode.size() != kCodeLength || _loginCode.find_first_not_of("0123456789") != std::string::npos)
@@ -90,7 +90,7 @@ struct s89_computerManager : Puzzle {
   Routine _IE_correctCode() {
     co_await Seconds(0.5f);
     Type("");
-    Game()._save_scene[kLoggedInCell] = 1;
+    Game()._save_scene[cell::kLoggedIn] = 1;
     _loginSuccessSound->Show();
     _closeButton->Show();
     _login->Hide();

@@ -9,15 +9,11 @@
 #include "engine/physics/body.h"
 #include "game/interface/speech_bubble.h"
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-/// The layout's five cells, of which the first is the cup that the ball ends under.
-constexpr int kLayoutCells = 162;
-constexpr int kBallCup = 162;
-constexpr int kSmokeDoor = 164;
-constexpr int kTorch = 231;
 constexpr int kTorchLit = 1;
 
 /// The swaps that hide the ball, each of the cups at two places, counted from 1.
@@ -42,9 +38,10 @@ constexpr std::array<std::pair<Layout, std::array<Hint, 3>>, 4> kLayouts{{
     {{3, 1, 2, 0, 1}, {{{3, "newMagician54_5_4_1"}, {2, "newMagician54_5_4_2"}, {4, "newMagician54_5_4_3"}}}},
 }};
 
+/// The layout's five cells, of which the first is the cup that the ball ends under.
 Layout LayoutNow() {
   Layout layout;
-  for (int i = 0; i < std::ssize(layout); ++i) layout[i] = Game()._save_scene[kLayoutCells + i];
+  for (int i = 0; i < std::ssize(layout); ++i) layout[i] = Game()._save_scene[cell::kBallCup + i];
   return layout;
 }
 
@@ -76,7 +73,7 @@ struct s54_1_cupBig : Puzzle {
     _canChoose = _canHandle = false;
     _arrow->Hide();
     _nowChooseCup = 0;
-    _WhichCupBallIn = Game()._save_scene[kBallCup];
+    _WhichCupBallIn = Game()._save_scene[cell::kBallCup];
     _ball->Show();
     _ball->SetPosition({0, -3, 0});
     Start(&s54_1_cupBig::_IE);
@@ -210,7 +207,7 @@ struct s54_torchSmoke : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(RandomFloat(0.2f, 0.8f));
-      if (!GameManager::_instance() || Game()._save_scene[kTorch] != kTorchLit || !_playerTorchPosition)
+      if (!GameManager::_instance() || Game()._save_scene[cell::kTorch] != kTorchLit || !_playerTorchPosition)
         continue;
       for (Object& puff : Self().Children()) {
         if (puff.IsShown()) continue;
@@ -241,7 +238,7 @@ struct s54_smokeCloseDoor : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(0.3f);
-      if (!GameManager::_instance() || Game()._save_scene[kSmokeDoor] != _doorNum) continue;
+      if (!GameManager::_instance() || Game()._save_scene[cell::kSmokeDoor] != _doorNum) continue;
       const Vec3 door = Self().Position();
       for (Object& puff : _smoke->Children()) {
         if (!puff.IsActive() || glm::distance(puff.Position(), door) >= kReach) continue;

@@ -2,19 +2,23 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 
-void s6_safeCase::OnFirstFrame() {
-  if (_correctCode == 0 && SceneName() == "6") _correctCode = Game()._save_scene[cell::kCashBoxCode];
+void s6_safeCase::FindParts() {
   for (int i = 0; i < std::ssize(_codes); ++i) {
     const Object& dial = Self().Child(i);
     _codePic.emplace_back(dial.Child("pic1"));
     _arrow.emplace_back(dial.Child("arrow"));
     if (_rollPic) _codePic2.emplace_back(dial.Child("pic2"));
   }
-  _showArrow();
   _close = Self().Child("../close");
+}
+
+void s6_safeCase::OnFirstFrame() {
+  if (_correctCode == 0 && SceneName() == "6") _correctCode = Game()._save_scene[cell::kCashBoxCode];
+  _showArrow();
 }
 
 void s6_safeCase::OnOpen() {

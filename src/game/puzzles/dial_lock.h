@@ -32,6 +32,7 @@ struct s6_safeCase : Puzzle {
   void _codeReduce() { Turn(1); }
   void _showArrow() const { ShowArrows(_arrow, _nowChooseCode); }
 
+  void FindParts() override;
   void OnFirstFrame() override;
   void OnOpen() override;
   void OnPad() override;

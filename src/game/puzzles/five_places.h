@@ -4,12 +4,13 @@
 #include <array>
 
 #include "game/state/game_manager.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 
 /// Five scene cells in a row that are filled one by one, 0 standing for a place that is still empty.
 struct FivePlaces {
-  int first_cell;
+  const state::MapCell& first_cell;
   std::array<int, 5> answer;
 
   /// Places are counted from 1.

@@ -2,14 +2,13 @@
 
 #include "game/puzzles/button.h"
 #include "game/puzzles/five_places.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kFirstGem = 92, kLastGem = 96;
-constexpr int kDoorOpen = 178;
 /// The gem in each socket, counted from 1.
-constexpr FivePlaces kSockets{181, {5, 2, 4, 1, 3}};
+const FivePlaces kSockets{cell::kFirstSocket, {5, 2, 4, 1, 3}};
 
 /// Sets the item that has just been given into the socket that its parent is named after.
 struct s57_showGem : Component {
@@ -28,13 +27,13 @@ struct s57_showGem : Component {
   Routine _IE() {
     co_await Seconds(0.1f);
     const int item = Game()._useItemsNum;
-    if (item < kFirstGem || item > kLastGem) co_return;
+    if (item < item::kFirstGem || item > item::kLastGem) co_return;
 
-    Object& picture = _gem->Child(item - kFirstGem);
+    Object& picture = _gem->Child(item - item::kFirstGem);
     picture.Show();
     picture.SetLocalScale(Vec3(2));
     Game()._save_items[item] = kUsed;
-    kSockets.At(_gemNum) = item - kFirstGem + 1;
+    kSockets.At(_gemNum) = item - item::kFirstGem + 1;
     if (kSockets.AreFull()) {
       _allGemSet->Show();
     } else {
@@ -54,11 +53,11 @@ struct s57_allGemOnDoor : Component {
   Routine _IE() {
     co_await Seconds(1);
     if (kSockets.AreRight()) {
-      Game()._save_scene[kDoorOpen] = 1;
+      Game()._save_scene[cell::kGemDoorOpen] = 1;
       _correctObject->Show();
     } else {
       kSockets.Empty();
-      for (int item = kFirstGem; item <= kLastGem; ++item) Game()._save_items[item] = kInBag;
+      for (int item = item::kFirstGem; item <= item::kLastGem; ++item) Game()._save_items[item] = kInBag;
       _soundWrong->Show();
       _wrongObject->Show();
     }

@@ -23,12 +23,13 @@ struct s14_machineBig : Puzzle {
 
   Link _object_chooseArrow, _object_knob, _close;
 
-  void OnOpen() override {
+  void FindParts() override {
     _object_chooseArrow = Self().Child("chooseArrow");
     _object_knob = Self().Child("knob");
     _close = Self().Child("close");
-    ShowKnobs();
   }
+
+  void OnOpen() override { ShowKnobs(); }
 
   void _mouseDown(int knob) {
     if (!_canClick || IsSolved()) return;

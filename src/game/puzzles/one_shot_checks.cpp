@@ -6,16 +6,13 @@
 
 #include "engine/animation/animator.h"
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
 /// The knight's sword: its three parts given, and each in its place on the stand.
 struct s44_sword : Component {
-  static constexpr std::array kParts{73, 74, 75};
-  static constexpr std::array kPlaces{131, 135, 137};
-  static constexpr int kWhole = 139;
-
   Link _correctObject, _wrongObject, _soundWrong;
   /// Shown when a part is still missing, to let the characters go.
   Link _canMove;
@@ -25,10 +22,12 @@ struct s44_sword : Component {
 
   Routine _IE() {
     co_await Seconds(0.1f);
-    if (std::ranges::all_of(kParts, [](int item) { return Game()._save_items[item] == kUsed; })) {
+    if (std::ranges::all_of(std::array{item::kSwordBlade, item::kSwordGuard, item::kSwordGrip},
+                            [](int item) { return Game()._save_items[item] == kUsed; })) {
       co_await Seconds(0.1f);
-      if (std::ranges::all_of(kPlaces, [](int cell) { return Game()._save_scene[cell] > 0; })) {
-        Game()._save_scene[kWhole] = 1;
+      if (std::ranges::all_of(std::array{cell::kBladePlaced, cell::kGuardPlaced, cell::kGripPlaced},
+                              [](int cell) { return Game()._save_scene[cell] > 0; })) {
+        Game()._save_scene[cell::kSwordWhole] = 1;
         _correctObject->Show();
       } else {
         _soundWrong->Show();
@@ -46,11 +45,9 @@ struct Exits {
   int first, second;
 };
 constexpr std::array<Exits, 6> kSnakeExits{{{3, 4}, {4, 5}, {6, 1}, {1, 2}, {2, 6}, {5, 3}}};
-constexpr int kSnakeHole = 239;
-/// Holes 1 to 6 are blocked while these cells, from 251 on, are not 0.
-constexpr int kHoleBlocked = 250;
+/// Holes 1 to 6 are blocked while their cells, from the first hole's on, are not 0.
 
-bool IsBlocked(int hole) { return Game()._save_scene[kHoleBlocked + hole] != 0; }
+bool IsBlocked(int hole) { return Game()._save_scene[cell::kFirstHoleCovered + hole - 1] != 0; }
 
 /// The snake in the charmer's tent, which slips into another hole unless both of its ways out are blocked.
 struct s79_snakeMove : Component {
@@ -70,10 +67,10 @@ struct s79_snakeMove : Component {
 
   void OnActivate() override {
     _success = false;
-    const int hole = Game()._save_scene[kSnakeHole];
+    const int hole = Game()._save_scene[cell::kSnakeHole];
     if (hole < 1 || hole > std::ssize(kSnakeExits)) {
       // A snake in no hole could never be caught: he goes back to the first, where he starts.
-      Game()._save_scene[kSnakeHole] = 1;
+      Game()._save_scene[cell::kSnakeHole] = 1;
       Fail();
       return;
     }
@@ -90,7 +87,7 @@ struct s79_snakeMove : Component {
 
   void MoveTo(int hole) {
     _movePosition[hole - 1]->Show();
-    Game()._save_scene[kSnakeHole] = hole;
+    Game()._save_scene[cell::kSnakeHole] = hole;
     Fail();
   }
 

@@ -5,16 +5,11 @@
 
 #include "engine/animation/animator.h"
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-/// Scoop on its hook, freezer plugged in, churn wound, sign turned.
-constexpr std::array kReadyCells{53, 54, 55, 56};
-/// The parlour has opened, and the tasters sit on their stools.
-constexpr int kOpened = 57;
-/// Every taster has had the flavour he wanted.
-constexpr int kPleased = 61;
 /// The clip of a taster who has what he wants.
 constexpr std::string_view kPleasedClip = "1_2";
 
@@ -30,7 +25,10 @@ struct s23_load : Component {
   Routine _IE() {
     while (true) {
       const auto& scene = Game()._save_scene;
-      if (std::ranges::all_of(kReadyCells, [&](int cell) { return scene[cell] == 1; }) && scene[kOpened] == 0)
+      if (std::ranges::all_of(
+              std::array{cell::kScoopOnHook, cell::kFreezerOn, cell::kChurnWound, cell::kSignOpen},
+              [&](int cell) { return scene[cell] == 1; }) &&
+          scene[cell::kParlourOpen] == 0)
         _object->Show();
       co_await Seconds(0.5f);
     }
@@ -48,7 +46,7 @@ struct s23_taste : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(0.2f);
-      if (!GameManager::_instance() || Game()._save_scene[kPleased] != 0) continue;
+      if (!GameManager::_instance() || Game()._save_scene[cell::kTastersPleased] != 0) continue;
       if (std::ranges::all_of(_taste,
                               [](const Ref<Animator>& taster) { return taster->Clip() == kPleasedClip; }))
         _showObject->Show();

@@ -1,17 +1,15 @@
 // The marionette of the arcade's booth, who comes back to life once all seven of his pieces are in place.
 
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kFirstPiece = 23, kLastPiece = 29;
-/// He is whole again, and has danced off to hold the shutter up. It is also an achievement.
-constexpr int kReleased = 50;
 constexpr float kWatchPeriod = 0.5f;
 
 bool AllPiecesUsed() {
-  for (int item = kFirstPiece; item <= kLastPiece; ++item) {
+  for (int item = item::kFirstPuppetPiece; item <= item::kLastPuppetPiece; ++item) {
     if (Game()._save_items[item] != kUsed) return false;
   }
   return true;
@@ -25,7 +23,7 @@ struct s17_puppet : Component {
 
   void OnFirstFrame() override {
     if (!GameManager::_instance()) return;
-    if (Game()._save_scene[kReleased] == 1) {
+    if (Game()._save_scene[cell::kPuppetMended] == 1) {
       _changePuppetPosition->Show();
       _collider->Hide();
     }
@@ -35,9 +33,9 @@ struct s17_puppet : Component {
   Routine _IE() {
     while (true) {
       co_await Seconds(kWatchPeriod);
-      if (AllPiecesUsed() && Game()._save_scene[kReleased] == 0) break;
+      if (AllPiecesUsed() && Game()._save_scene[cell::kPuppetMended] == 0) break;
     }
-    Game()._save_scene[kReleased] = 1;
+    Game()._save_scene[cell::kPuppetMended] = 1;
     _move->Show();
     _collider->Hide();
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kRings = 3;
 /// A ring stands right from this many degrees to two more.
 constexpr std::array<int, kRings> kWindows{286, 251, 143};
-constexpr int kEarTrumpet = 46;
 constexpr float kCoolDown = 0.3f;
 
 /// The manager's safe: three rings, one within the other, of ten notches each.
@@ -87,7 +87,8 @@ struct s22_safeCase : Puzzle {
       co_await Seconds(0.03f);
     }
     if (ring.LocalAngle() < 5) ring.SetLocalAngle(0);
-    if (Game()._save_items[kEarTrumpet] == kUsed) (StandsRight(_nowChooseCircle) ? _sound2 : _sound1)->Show();
+    if (Game()._save_items[item::kEarTrumpet] == kUsed)
+      (StandsRight(_nowChooseCircle) ? _sound2 : _sound1)->Show();
     co_await CoolDown(0.1f);
     if (!_codeIsRight) _close->Show();
   }

@@ -59,8 +59,9 @@ struct s31_lock : Puzzle {
     return _correctCode;
   }
 
-  void OnFirstFrame() override {
-    Code();
+  void OnFirstFrame() override { Code(); }
+
+  void FindParts() override {
     const Object& keypad = Self().Parent();
     _keySelectPic = keypad.Child("keySelect");
     _keyDownPic = keypad.Child("keyDown");
@@ -72,7 +73,7 @@ struct s31_lock : Puzzle {
     _close = keypad.Child("close");
   }
 
-  // The siblings are not looked up until the first frame, so the reset waits a little.
+  // The fingerprints may ask for the code before the first frame, so the reset waits a little.
   void OnOpen() override {
     _canClick = false;
     After(0.02f, &s31_lock::_en);

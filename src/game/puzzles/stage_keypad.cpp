@@ -6,11 +6,11 @@
 #include "engine/animation/animator.h"
 #include "game/puzzles/button.h"
 #include "game/puzzles/keypads.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {
 
-constexpr int kStageCodeCell = 224;
 /// None has a 0, since the pad has no such key.
 constexpr std::array<int, 10> kStageCodes{1432, 4731, 9326, 1368, 8791, 7824, 3982, 3698, 2379, 5821};
 constexpr int kKeys = 9, kColumns = 3;
@@ -28,14 +28,14 @@ struct s70_inputPassword : Component {
   FIELDS(_npc, _press, _doneShow)
 
   void OnActivate() override {
-    int& code = Game()._save_scene[kStageCodeCell];
+    int& code = Game()._save_scene[cell::kStageCode];
     if (code == 0) code = kStageCodes[RandomInt(0, std::ssize(kStageCodes))];
     Start(&s70_inputPassword::_IE);
   }
 
   Routine _IE() {
     co_await Seconds(0.5f);
-    for (const char key : std::to_string(Game()._save_scene[kStageCodeCell])) {
+    for (const char key : std::to_string(Game()._save_scene[cell::kStageCode])) {
       const int digit = key - '0';
       _npc->Get<Animator>().Play("password_" + std::to_string(digit));
       co_await Seconds(0.3f);
@@ -137,7 +137,8 @@ struct s70_safecase : Puzzle {
       return;
     }
     const std::string typed = _code[0] + _code[1] + _code[2] + _code[3];
-    (std::stoi(typed) == Game()._save_scene[kStageCodeCell] ? _correctShowObject : _wrongShowObject)->Show();
+    (std::stoi(typed) == Game()._save_scene[cell::kStageCode] ? _correctShowObject : _wrongShowObject)
+        ->Show();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "game/interface/speech_bubble.h"
 #include "game/puzzles/puzzle.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "game/puzzles/button.h"
+#include "game/state/named_cells.h"
 
 namespace puzzles {
 namespace {

@@ -7,7 +7,7 @@
 namespace stagecraft {
 
 void Counter::Apply() const {
-  if (!GameManager::_instance()) return;
+  if (!GameManager::_instance() || _number < 0) return;
   int& cell = CellOf(Game(), _change, _number);
   const std::int64_t step = _equalGreaterLess == option3::plus ? _value : -std::int64_t{_value};
   cell = _equalGreaterLess == option3::equal
@@ -26,7 +26,10 @@ struct randomGm : Component {
   void OnFirstFrame() override {
     if (GameManager::_instance()) Game()._save_scene[_save_sceneNum] = RandomInt(_random.x, _random.y);
   }
-  void Check() const override { SceneCells::CheckIndex(_save_sceneNum); }
+  void Check() const override {
+    SceneCells::CheckIndex(_save_sceneNum);
+    CheckWrite(CellArray::scene, _save_sceneNum);
+  }
 };
 
 /// An object's position, kept in tenths of a unit in two scene cells.
@@ -38,6 +41,8 @@ struct StoredPosition : Component {
   void Check() const override {
     SceneCells::CheckIndex(_xNum);
     SceneCells::CheckIndex(_yNum);
+    CheckWrite(CellArray::scene, _xNum);
+    CheckWrite(CellArray::scene, _yNum);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/condition.h"
+#include "game/state/world_map.h"
 
 namespace stagecraft {
 
@@ -11,12 +12,17 @@ struct Counter : Component {
   enum class option3 { equal, plus, reduce };
 
   option2 _change{};
+  /// Below 0 until code fills it in.
   int _number = 0;
   option3 _equalGreaterLess{};
   int _value = 0;
   FIELDS(_change, _number, _equalGreaterLess, _value)
 
-  void Check() const override { CheckCell(_change, _number); }
+  void Check() const override {
+    if (_number < 0) return;
+    CheckCell(_change, _number);
+    CheckWrite(_change, _number);
+  }
 
  protected:
   void Apply() const;

@@ -9,6 +9,7 @@
 #include "game/state/auto_layer.h"
 #include "game/state/condition.h"
 #include "game/state/standing_room.h"
+#include "game/state/world_map.h"
 
 // What the scene templates are made of.
 
@@ -121,6 +122,12 @@ struct Outcome : Component {
     std::ranges::for_each(gives, ItemCells::CheckIndex);
     std::ranges::for_each(uses, ItemCells::CheckIndex);
     CheckConditions(sets, "=");
+    for (const int cell : cells) CheckWrite(CellArray::scene, cell);
+    for (const int item : gives) CheckWrite(CellArray::items, item);
+    for (const int item : uses) CheckWrite(CellArray::items, item);
+    for (const std::string& text : sets) {
+      if (const auto change = Condition::Parse(text, "=")) CheckWrite(change->array, change->index);
+    }
   }
 
   void OnActivate() override {

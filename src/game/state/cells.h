@@ -41,16 +41,6 @@ using GameCells = Cells<51>;
 /// What an item's cell holds.
 enum ItemState { kNotFound, kInBag, kUsed };
 
-/// The scene cells that more than one puzzle knows. assets/world.yaml lists them all.
-namespace cell {
-inline constexpr int kCashBoxCode = 11;
-inline constexpr int kFirstJunction = 21;
-inline constexpr int kHelmet = 78;
-/// Which of the dog's pictures he has in his mouth, counted from 1.
-inline constexpr int kCarried = 95;
-inline constexpr int kCostume = 230;
-}  // namespace cell
-
 /// The game cells.
 namespace flag {
 inline constexpr int kSavingBlocked = 0;

@@ -1,6 +1,7 @@
 #include "game/state/world_state.h"
 
 #include "engine/core/chance.h"
+#include "game/state/named_cells.h"
 
 namespace state {
 namespace {

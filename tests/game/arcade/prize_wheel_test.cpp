@@ -133,6 +133,7 @@ TEST_F(PrizeWheel, PullingTheLeverAgainWhileItTurnsChangesNothing) {
 }
 
 TEST(PrizeChoice, FollowsTheStarsBeforeTheChain) {
+  const testing_support::Stage stage;  // for the map, which names the items
   struct Case {
     int stars;
     std::vector<int> won;

@@ -1,6 +1,7 @@
 // What the dog brings, the boy takes; and whichever device plays, the boy is in hand again afterwards.
 
 #include "game/state/game_manager.h"
+#include "game/state/named_cells.h"
 #include "support/player/player.h"
 #include "support/player/ways.h"
 

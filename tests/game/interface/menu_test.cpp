@@ -1,5 +1,6 @@
 #include "framework/save/save_data_manager.h"
 #include "game/state/game_manager.h"
+#include "game/state/world_map.h"
 #include "support/player/player.h"
 #include "support/player/sight.h"
 #include "support/player/ways.h"
@@ -107,7 +108,7 @@ TEST_P(Menu, AchievementsShowTheMedalsWon) {
   player.Answer(2);
   player.WaitUntilFree();
   // The second is reached, and its pop-up is still showing when the menu and the panel are opened.
-  Game()._save_scene[state::kAchievements[1].reached] = 1;
+  Game()._save_scene[engine::Shared<state::WorldMap>().Achievements()[1].reached] = 1;
   player.WaitFor(
       "the pop-up", [&] { return player.Sees("Canvas/achievementPopup"); }, 2);
   player.OpenMenu();
@@ -117,7 +118,7 @@ TEST_P(Menu, AchievementsShowTheMedalsWon) {
   EXPECT_EQ(medals(), "11000000") << "freeing the dog is the first";
   EXPECT_FALSE(player.Sees("Canvas/achievementPopup")) << "it gives way to the panel";
   // Nor does one reached meanwhile come down over them.
-  Game()._save_scene[state::kAchievements[2].reached] = 1;
+  Game()._save_scene[engine::Shared<state::WorldMap>().Achievements()[2].reached] = 1;
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Canvas/achievementPopup"));
   player.Close("Canvas/achievement");

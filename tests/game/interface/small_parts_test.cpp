@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/playing.h"
 #include "game/state/achievements.h"
+#include "game/state/world_map.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(SmallParts, EachDoesWhatItSaysWhereThePlayerMeetsIt) {
        [&] {
          stage["scene/medal"].Show();
          stage.Run(1);
-         for (const state::AchievementCells& cells : state::kAchievements)
+         for (const state::WorldMap::Achievement& cells : Shared<state::WorldMap>().Achievements())
            EXPECT_EQ(Game()._save_scene[cells.reached], 0) << "the platform's hook alone is told";
          EXPECT_FALSE(Game()._UI_achievementPopup->IsActive());
        }},

@@ -5,11 +5,17 @@
 
 #include <gmock/gmock.h>
 
+#include "support/engine/stage.h"
+
 namespace {
 
 using namespace state;
 
+/// A new world state lays out the railway at the cells that the map names.
+using testing_support::Stage;
+
 TEST(Conditions, AreReadAsTheirWordCellSignAndValueSay) {
+  const Stage stage;
   struct Row {
     const char* entry;
     /// Scene cell 95 and item cell 46.
@@ -52,6 +58,7 @@ TEST(Conditions, AreReadAsTheirWordCellSignAndValueSay) {
 }
 
 TEST(Conditions, HoldTogetherAsAllOrAnyOfAList) {
+  const Stage stage;
   WorldState world;
   world._save_scene[95] = 4;
   world._save_items[46] = 1;
@@ -64,6 +71,7 @@ TEST(Conditions, HoldTogetherAsAllOrAnyOfAList) {
 }
 
 TEST(Conditions, ThatNameNoCellOrNoNumberAreFaultsOfTheScene) {
+  const Stage stage;
   WorldState world;
   for (const char* entry :
        {"scene900=1", "items151=1", "scene95=4x", "scene9a5=4", "scene95=", "scene95=+-4"}) {
