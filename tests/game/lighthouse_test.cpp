@@ -220,4 +220,21 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5));
 }
 
+TEST_F(Lighthouse, OnceTuppenceBringsTheLineMiloSaysWhereItGoesAndTheBollardShowsFromAcrossTheQuay) {
+  Arrive("95");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[58] == 1; }, 10));
+  ASSERT_TRUE(IsFreeIn("95"));
+  Fetch("line", 22);
+  const Object& bubble = stage["scene/conversation/bubble"];
+  EXPECT_TRUE(stage.RunUntil(
+      [&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == "9509"; }, 5));
+  const Object& bollard = stage["scene/bollard"];
+  EXPECT_GT(std::abs(Game()._boy->Position().x - bollard.Position().x), 8) << "Milo is across the quay";
+  Object& hint = stage["scene/bollard/hint"];
+  ASSERT_TRUE(stage.RunUntil([&] { return hint.IsActive() && PressPointOf(hint).has_value(); }, 3))
+      << "the bollard's icon shows";
+  stage.Run(1);
+  Snap("line in hand");
+}
+
 }  // namespace
