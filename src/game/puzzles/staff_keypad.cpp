@@ -168,8 +168,9 @@ struct s31_button : ButtonOf<s31_lock> {
 struct s31_fingerprint : Component {
   Ref<s31_lock> _manager;
 
+  void FindParts() override { _manager = Self().Parent().Child("manager").Get<s31_lock>(); }
+
   void OnActivate() override {
-    _manager = Self().Parent().Child("manager").Get<s31_lock>();
     HideChildren(Self());
     for (const int digit : _manager->Code()) Self().Child(digit).Show();
   }
