@@ -41,6 +41,8 @@ struct s88_gameManager : Puzzle {
   int _bulletNum = kMazeBullets;
   int _rockHP = kMazeRockHits;
 
+  void FindParts() override;
+  void Check() const override;
   void OnOpen() override { _v_start1(); }
   void OnFrame() override;
   void OnPad() override;
@@ -69,6 +71,9 @@ struct s88_gameManager : Puzzle {
   void StandStill() const;
   void SetBullets(int count);
   void ShowRock() const;
+
+  /// The rock's sounds of a crack, and of the last hits.
+  Link rock_cracks_, rock_gives_;
 };
 
 }  // namespace arcade
