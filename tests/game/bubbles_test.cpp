@@ -135,6 +135,26 @@ TEST_F(SpeechBubbles, ShowNothingOfTheLastLineWhenTheyComeBackWithTheNext) {
   }
 }
 
+TEST_F(SpeechBubbles, TypeTheirWholeLineBeforeTheyCloseHoweverSlowTheFrames) {
+  StartInPlace(R"(
+    - {name: long, active: false, at: [-4, 0.6], with: [showChat: {_num: "208"}]}
+)");
+  const std::string line = state::Game()._array_chat.Last("208", "");
+  for (const float frame : {engine::kFixedStep, 0.05f, 0.1f}) {
+    SCOPED_TRACE(frame);
+    Object& speaker = stage["scene/long"];
+    speaker.Show();
+    std::string last_read;
+    for (float left = 20; speaker.IsActive() && left > 0; left -= frame) {
+      if (speaker.ChildCount() > 0) last_read = speaker.Child(0).Child(0).Child("Text").Get<Label>().text;
+      stage.Frames(1, frame);
+    }
+    std::erase(last_read, '\n');
+    EXPECT_FALSE(speaker.IsActive()) << "the bubble closes in its time";
+    EXPECT_EQ(last_read, line) << "the whole line was there to read before it closed";
+  }
+}
+
 TEST_F(SpeechBubbles, ThatSpeakAtOnceSideBySideDoNotCoverEachOther) {
   StartInPlace(R"yaml(
     - {each: {n: 1..3, x: [-6.6, -4.4, -2.2]}, name: "gull$(n)", active: false, at: [$x, 1.8], with: [showChat: {_num: "107"}]}

@@ -1,9 +1,10 @@
 // Lines said while one of the game's close-ups is open: each reads over the close-up, and covers none of its
-// controls and none of its writing.
+// controls, its pictures or its writing.
+
+#include <algorithm>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
-#include "engine/physics/collider.h"
 #include "engine/text/label.h"
 #include "game/interface/speech_bubble.h"
 #include "lighthouse.h"
@@ -18,23 +19,24 @@ bool Overlap(const Box& a, const Box& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// The drawn boxes, in the world, of what in the close-up is pressed or read: the pictures of its controls,
-/// and its labels that say something. The veil over the scene is none of them.
-std::vector<std::pair<std::string, Box>> ControlsAndWriting(Object& close_up) {
+/// The drawn boxes, in the world, of what the close-up shows: its controls, its pictures and its labels that
+/// say something. The backdrops that fill a third of the screen or more, on which words may lie, and the veil
+/// over the scene are none of them.
+std::vector<std::pair<std::string, Box>> PicturesControlsAndWriting(Object& close_up) {
   std::vector<std::pair<std::string, Box>> found;
   const Box screen{CurrentView().ToWorld(CurrentView().picture.min),
                    CurrentView().ToWorld(CurrentView().picture.max)};
+  const auto area = [](const Box& box) { return box.Extent().x * box.Extent().y; };
   close_up.Walk([&](Object& part) {
     if (!part.IsActive() || part.TryGetAbove<interface::showChat>()) return;
     const auto* label = part.TryGet<Label>();
-    const bool writing = label && label->visible && !label->text.empty();
-    if (!writing && !part.TryGet<Collider>()) return;
+    if (label && (!label->visible || label->text.empty())) return;
     for (const Component& component : part.Components()) {
       const auto* drawn = component.IsActive() ? dynamic_cast<const Drawable*>(&component) : nullptr;
       const std::optional<Box> own = drawn && drawn->visible ? drawn->Bounds() : std::nullopt;
-      if (!own) continue;
+      if (!own || own->IsEmpty()) continue;
       const Box box = own->Through(part.ToWorld());
-      if (box.Extent().x < screen.Extent().x / 2) found.emplace_back(part.Name(), box);
+      if (area(box) < area(screen) / 3) found.emplace_back(part.Name(), box);
     }
   });
   return found;
@@ -48,6 +50,8 @@ struct Case {
   /// `before`, what says the line and then opens the close-up.
   const char *close_up, *then, *line;
   bool before = false;
+  /// A part that the player reads as a thing of its own, whatever the backdrop around it.
+  const char* drawn_apart = "";
 };
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.scene << " " << each.line; }
@@ -87,7 +91,12 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
   EXPECT_NEAR(seen.g, 0xef / 255.f, 0.04f);
   EXPECT_NEAR(seen.b, 0xd0 / 255.f, 0.04f);
 
-  for (const auto& [name, box] : ControlsAndWriting(close_up)) EXPECT_FALSE(Overlap(*drawn, box)) << name;
+  const auto shown = PicturesControlsAndWriting(close_up);
+  for (const auto& [name, box] : shown) EXPECT_FALSE(Overlap(*drawn, box)) << name;
+  if (*each.drawn_apart) {
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& part) { return part.first == each.drawn_apart; }))
+        << each.drawn_apart << " is drawn as a picture of its own, not as part of a backdrop";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"88", {}, {}, "noteLook", "", "8804"},
                     Case{"89", {{118, kInBag}}, {}, "computer", "", "8910"},
                     Case{"89", {{118, kInBag}}, {}, "computer", "loggedIn", "8906"},
-                    Case{"90", {}, {}, "tiles", "", "9011"}),
+                    Case{"90", {}, {}, "tiles", "", "9011", false, "grille"}),
     [](const testing::TestParamInfo<Case>& info) {
       return fmt::format("{}_{}", info.param.scene, info.param.line);
     });

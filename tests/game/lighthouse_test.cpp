@@ -1,10 +1,15 @@
 // The Lighthouse, played with the mouse and the keyboard: the watch room's computer, the lamp room's remote
-// and the dawn.
+// and its lamp, and the dawn.
 
 #include "lighthouse.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
 #include "engine/ui/picking.h"
 #include "game/interface/speech_bubble.h"
 #include "support/engine/gestures.h"
@@ -160,6 +165,23 @@ TEST_F(LampRoom, OnceTheLensTurnsMiloAndGlimSayThatMumsLanternGoesIn) {
   EXPECT_TRUE(says("9014")) << "and Glim says it again";
 }
 
+TEST_F(LampRoom, AWrongThingOnTheLampHasMiloSayAgainThatItWantsMumsLantern) {
+  Arrive("90", {{0, kInBag}, {90, kInBag}, {123, kUsed}}, {{271, 1}, {272, 1}});
+  const Object& bubble = stage["scene/conversation/bubble"];
+  // The picture book lies in the bag's second cell, after the lantern.
+  UseItem("lamp", 1);
+  EXPECT_TRUE(stage.RunUntil(
+      [&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == "9015"; }, 5));
+  stage.Run(2);
+  Snap("wrong thing on the lamp");
+  EXPECT_FALSE(Game()._UI_popupMessage->IsActive()) << "the lamp's own answer, in place of the bag's";
+  EXPECT_EQ(Game()._save_scene[273], 0);
+  EXPECT_EQ(Game()._save_items[90], kInBag);
+  ASSERT_TRUE(IsFreeIn("90"));
+  UseItem("lamp", 0);
+  EXPECT_TRUE(stage.RunUntil([] { return Game()._save_scene[273] == 1; }, 5));
+}
+
 // --- the dawn ----------------------------------------------------------------------------------------
 
 TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) {
@@ -170,6 +192,15 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   EXPECT_EQ(Game()._save_scene[300], 0) << "the line is in the water";
 
   Fetch("line", 22);
+  // A spot with no answer of its own has the bag's: one of its replies to a wrong thing.
+  UseItem("bollard", 0);
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._UI_popupMessage->IsActive(); }, 2));
+  const std::string reply = Game()._UI_popupMessage->Child("Text").Get<Label>().text;
+  EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 4), [&](int n) {
+    return reply == Game()._array_UI.First(fmt::format("wrongItems{}", n));
+  })) << reply;
+  EXPECT_EQ(Game()._save_scene[300], 0);
+  ASSERT_TRUE(IsFreeIn("95"));
   UseItem("bollard", 1);
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[300] == 1; }, 5));
   EXPECT_EQ(Game()._save_scene[312], 1);
@@ -187,6 +218,23 @@ TEST_F(Lighthouse, TheDogFetchesMumsLineAndAPressAfterTheEndGoesBackToTheTitle) 
   stage.Run(0.5f);
   ClickAt(CurrentView().ToScreen(Vec2(-3, 2)));
   EXPECT_TRUE(stage.RunUntil([] { return SceneName() == "start"; }, 5));
+}
+
+TEST_F(Lighthouse, OnceTuppenceBringsTheLineMiloSaysWhereItGoesAndTheBollardShowsFromAcrossTheQuay) {
+  Arrive("95");
+  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[58] == 1; }, 10));
+  ASSERT_TRUE(IsFreeIn("95"));
+  Fetch("line", 22);
+  const Object& bubble = stage["scene/conversation/bubble"];
+  EXPECT_TRUE(stage.RunUntil(
+      [&] { return bubble.IsActive() && bubble.Get<interface::showChat>()._num == "9509"; }, 5));
+  const Object& bollard = stage["scene/bollard"];
+  EXPECT_GT(std::abs(Game()._boy->Position().x - bollard.Position().x), 8) << "Milo is across the quay";
+  Object& hint = stage["scene/bollard/hint"];
+  ASSERT_TRUE(stage.RunUntil([&] { return hint.IsActive() && PressPointOf(hint).has_value(); }, 3))
+      << "the bollard's icon shows";
+  stage.Run(1);
+  Snap("line in hand");
 }
 
 }  // namespace

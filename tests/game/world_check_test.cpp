@@ -52,10 +52,18 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
   } kCases[] = {
       // A child that code finds by name.
       {"scenes/31.yaml", "name: keySelect", "name: keyPick", "s31_lock", "no child \"keySelect\""},
+      {"templates/barnacleMaze.yaml", "name: sound2", "name: crash",
+       "- s88_gameManager:", "no child \"sound2\""},
       // A list in data that code counts on.
       {"scenes/28.yaml", "corks/3, corks/4]", "corks/3]", "- s28_gunControl:", "4 corks and 5 icons"},
       {"templates/dodgems/duel.yaml", "x: [0.66, 1.2, 1.74]", "x: [0.66, 1.2]",
        "- s34_2_gameManager:", "2 lights for 3 lives"},
+      {"scenes/77.yaml", "\"8\", \"9\"]", "\"8\"]", "s77_brickManager", "9 bricks, not 10"},
+      {"scenes/27.yaml", "w2/arrows, w3/arrows]", "w2/arrows]", "s27_boxBig",
+       "3 pairs of arrows for 4 strips"},
+      {"scenes/14.yaml", "k: 0..5, place: [[-1.6, 2.2], [1.6, 2.2], ", "k: 0..3, place: [", "s14_machineBig",
+       "\"knob\" has 4 children for 6 knobs"},
+      {"scenes/33.yaml", "n: 0..35", "n: 0..34", "s33_screenBig", "\"tiles\" has 35 children for 36 tiles"},
       // The map keeps no doors: the scenes say them.
       {"world.yaml", "free: [7, 10]}", "free: [7, 10], doors: [{to: \"6\", arrival: 0}]}",
        "doors:", "does not keep a scene's \"doors\""},

@@ -85,7 +85,8 @@ class Object final : public Referent {
   /// Moves it to the top of the part of the world that outlives scene changes.
   void Persist();
   bool IsPersistent() const;
-  /// A loose copy with the current field values, whose links point into the copy where they can.
+  /// A loose copy with the current field values, whose links point into the copy where they can, and whose
+  /// components have found their parts in it.
   std::unique_ptr<Object> Copy() const;
 
   /// Calls `visit(Object&)` on this object and all below it, hidden ones too, parents first.

@@ -43,6 +43,8 @@ std::unique_ptr<Object> Object::Copy() const {
   std::unique_ptr<Object> copy = copier.Copy(*this);
   copy->ForEach<Component>(
       [&](Component& component) { component.Type().FieldsOf(component).Relink(copier); });
+  // Its own parts, and never the original's. A part that lies outside the copy cannot be found from it.
+  copy->ForEach<Component>([](Component& component) { component.Guard([&] { component.FindParts(); }); });
   return copy;
 }
 

@@ -94,16 +94,20 @@ class Builder {
       const Node* values = node;
       if (!node->IsText() || !node->key.empty()) reader_.Try(*node, [&] { ReadFields(*each, *values); });
     }
+    // A component that lacks a part is not checked further: its fault is the missing part.
+    std::vector<std::pair<Component*, const Node*>> whole;
     for (const auto& [component, node] : components_) {
       Component* each = component;
+      const size_t faults = reader_.faults.size();
       reader_.Try(*node, [each] { each->FindParts(); });
+      if (reader_.faults.size() == faults) whole.emplace_back(component, node);
     }
     if (checking == Checking::kOff) return;
-    for (const auto& [component, node] : components_) {
+    for (const auto& [component, node] : whole) {
       Component* each = component;
       reader_.Try(Origin(*node), [each] { each->Check(); });
     }
-    for (const auto& [component, node] : components_) {
+    for (const auto& [component, node] : whole) {
       const Component* each = component;
       for (const auto check : ComponentChecks()) reader_.Try(*node, [&] { check(*each); });
     }

@@ -38,6 +38,13 @@ void s88_gameManager::OnOpen() {
   if (caught) caught->Hide();
 }
 
+void s88_gameManager::FindParts() {
+  rock_cracks_ = _map_rock->Child("sound1");
+  rock_gives_ = _map_rock->Child("sound2");
+}
+
+void s88_gameManager::Check() const { CheckChildCount(*_UI_bullet, kMazeBullets, "pearls"); }
+
 void s88_gameManager::OnFrame() {
   if (!_canClick) {
     // Dropped, but heard: a press that comes too early is not taken later for a start or a shot.
@@ -79,7 +86,7 @@ void s88_gameManager::Confirm() {
 void s88_gameManager::HitRock() {
   if (_rockHP == 0) return;
   --_rockHP;
-  PlaySound(_map_rock->Child(_rockHP >= 2 ? "sound1" : "sound2"));
+  PlaySound(_rockHP >= 2 ? *rock_cracks_ : *rock_gives_);
   ShowRock();
 }
 

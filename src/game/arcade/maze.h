@@ -48,6 +48,8 @@ struct s88_gameManager : Puzzle {
   int _bulletNum = kMazeBullets;
   int _rockHP = kMazeRockHits;
 
+  void FindParts() override;
+  void Check() const override;
   void OnOpen() override;
   void OnFrame() override;
   void OnPad() override;
@@ -80,6 +82,9 @@ struct s88_gameManager : Puzzle {
   void ShowRock() const;
   /// Where the camera's middle goes to follow the figure.
   Vec2 ViewOfDiver() const;
+
+  /// The rock's sounds of a crack, and of the last hits.
+  Link rock_cracks_, rock_gives_;
 };
 
 }  // namespace arcade

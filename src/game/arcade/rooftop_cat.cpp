@@ -44,6 +44,11 @@ struct s56_gameManager : Puzzle {
   /// How far the camera was from where it should be.
   float _f = 0;
 
+  /// The cat's body, which meets the roofs as its feet do.
+  Ref<BoxCollider> cat_body_;
+
+  void FindParts() override { cat_body_ = _cat->Child("other/catBody").Get<BoxCollider>(); }
+
   void OnOpen() override { Start(&s56_gameManager::_IE_start); }
 
   void OnFrame() override {
@@ -187,7 +192,7 @@ struct s56_gameManager : Puzzle {
 
   void SetSolid(bool solid) const {
     _cat->Get<CircleCollider>().trigger = !solid;
-    _cat->Child("other/catBody").Get<BoxCollider>().trigger = !solid;
+    cat_body_->trigger = !solid;
   }
 
   void ShowTime(int seconds) const {

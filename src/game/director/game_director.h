@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "framework/login/login_flow.h"
 #include "game/stagecraft/stagecraft.h"
 
@@ -20,6 +21,7 @@ class GameDirector : public Component {
   Link login_failure;
   FIELDS(after_login, login_failure)
 
+  void FindParts() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -55,6 +57,7 @@ class GameDirector : public Component {
   std::unique_ptr<framework::BaseLoginFlow> loginFlow;
   int logins_failed_ = 0;
   Link _fpsText, _hat, _cloak;
+  Ref<Label> failure_text_;
   /// Its children are the pictures of what the dog can carry.
   Link _dogItems;
   bool _playerInRandomAction = false;

@@ -25,6 +25,10 @@ Object& AddArrow(Object& actor) {
 
 }  // namespace
 
+void GameDirector::FindParts() {
+  if (login_failure) failure_text_ = login_failure->Child("Text").Get<Label>();
+}
+
 void GameDirector::OnFirstFrame() {
   GameManager& game = Self().Get<GameManager>();
   game.BecomeInstance();
@@ -122,7 +126,7 @@ void GameDirector::LoginFail(const std::string& reason) {
   game._language = static_cast<int>(SystemLanguageId());
   game._loadCSV();
   const auto& store = dynamic_cast<const framework::SaveDataForFile&>(framework::SaveDataManager::Default());
-  Label& label = login_failure->Child("Text").Get<Label>();
+  Label& label = *failure_text_;
   label.text = fmt::format("{}\n{}\n\n{}\n{}", game._array_UI.First("loginFailedFile"), store.GetFilePath(),
                            game._array_UI.First("loginFailedBackups"), store.BackupFolderPath());
   framework::UseLanguageFont(label, game.Language());

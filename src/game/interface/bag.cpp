@@ -129,7 +129,11 @@ void UI_bag::_useItems() {
 void UI_bag::Give() const {
   GameManager& game = Game();
   if (_itemChoose != game._useItemsNum || !game._chooseTips) {
-    game.ShowPopup(game._array_UI.First(fmt::format("wrongItems{}", RandomInt(0, 4))));
+    if (game._wrongItemsShowObject) {
+      game._wrongItemsShowObject->Show();
+    } else {
+      game.ShowPopup(game._array_UI.First(fmt::format("wrongItems{}", RandomInt(0, 4))));
+    }
     game._GamepadVibrate(VibrationId::popupMessage);
     return;
   }

@@ -32,6 +32,7 @@ void OnTitle(Object& button) {
 }
 
 void StartNewGame(Object&) { Game().StartNewGame("act1"); }
+void AskFromTitle(Object& button) { AskForNewGame(button.Get<UI_Button>().Warning()); }
 void ContinueGame(Object&) { Game().ContinueGame(); }
 void ShowSettings(Object&) { Game()._UI_setting->Show(); }
 void AskToQuit(Object&) { Game()._UI_gameQuit->Show(); }
@@ -75,12 +76,12 @@ UI_save& SavePanel() { return Game()._UI_save->Get<UI_save>(); }
 void ChooseSlot(Object& button) {
   UI_save& panel = SavePanel();
   panel._choose = NumberOf(button);
-  Object& confirm = panel.Self().Child("confirm");
+  Object& confirm = panel.Confirm();
   confirm.Show();
   confirm.Child(0).SetShown(panel._mode == UI_save::kSave);
   confirm.Child(1).SetShown(panel._mode != UI_save::kSave);
   confirm.SetPosition(button.Position() + Vec3(0, -1.5f, 0));
-  Object& frame = panel.Self().Child("choose");
+  Object& frame = panel.Frame();
   frame.Show();
   frame.SetLocalPosition(button.LocalPosition());
 }
@@ -115,7 +116,7 @@ void FightOn(Object& button) {
 }
 
 const std::map<std::string_view, Action> kActions{
-    {"newGame", OnTitle<AskForNewGame>},
+    {"newGame", OnTitle<AskFromTitle>},
     {"continueGame", OnTitle<ContinueGame>},
     {"setting", OnTitle<ShowSettings>},
     {"quitGame", OnTitle<AskToQuit>},
@@ -152,12 +153,22 @@ const std::map<std::string_view, Action> kActions{
 
 }  // namespace
 
-void AskForNewGame(Object& title_button) {
+Object& NewGameWarning(const Object& title_button) { return title_button.Child("../../startNewGameWarning"); }
+
+void AskForNewGame(Object& warning) {
   if (Game()._save_items[0] == kNotFound && GameManager::SavedScene("0").empty())
-    return StartNewGame(title_button);
-  Object& warning = title_button.Child("../../startNewGameWarning");
+    return StartNewGame(warning);
   warning.Show();
   log::Info("{}", warning.Name());
+}
+
+void UI_Button::FindParts() {
+  if (_buttonName == "newGame") warning_ = NewGameWarning(Self());
+  if (_buttonName == "saveIcon") {
+    picture_ = Self().Child("picture");
+    caption_ = Self().Child("caption");
+    time_ = caption_->Child("time");
+  }
 }
 
 void UI_Button::Check() const {
@@ -190,12 +201,11 @@ void UI_Button::SetLanguage(int languageId) {
 void UI_Button::_showSaveIconPic() {
   const std::string& slot = Self().Name();
   const std::string scene = GameManager::SavedScene(slot);
-  Sprite& picture = Self().Child(1).Get<SpriteRenderer>().sprite;
+  Sprite& picture = picture_->Get<SpriteRenderer>().sprite;
   picture = Sprite::TryNamed("UI/savePic/" + scene);
   if (!picture) picture = Sprite::Named("UI/savePic/0");
-  Object& caption = Self().Child(2);
-  caption.SetShown(!scene.empty());
-  caption.Child("time").Get<Label>().text = framework::SaveDataManager::GetData(slot + "time", "");
+  caption_->SetShown(!scene.empty());
+  time_->Get<Label>().text = framework::SaveDataManager::GetData(slot + "time", "");
 }
 
 COMPONENTS(UI_Button)

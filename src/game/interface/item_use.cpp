@@ -32,7 +32,10 @@ struct useItems : Component {
   std::vector<int> _otherItems;
   std::vector<Link> _otherItemsShow;
   bool _hideSelf = true;
-  FIELDS(_itemsNum, _useItemsShowObject, _useOterItems, _otherItems, _otherItemsShow, _hideSelf)
+  /// Shown when any other item is given here, in place of the bag's own reply; with none, the bag replies.
+  Link _wrongItemsShowObject;
+  FIELDS(_itemsNum, _useItemsShowObject, _useOterItems, _otherItems, _otherItemsShow, _hideSelf,
+         _wrongItemsShowObject)
 
   void Check() const override {
     if (_otherItems.size() != _otherItemsShow.size())
@@ -46,6 +49,7 @@ struct useItems : Component {
     game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._player->Position().x,
                                      game._icon_bag->Position()));
     Expect(_itemsNum, _useItemsShowObject);
+    game._wrongItemsShowObject = _wrongItemsShowObject;
     if (_useOterItems) {
       Start(&useItems::_IE_useOtherItems);
     } else if (_hideSelf) {

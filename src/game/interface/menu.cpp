@@ -15,7 +15,7 @@ struct UI_menu : Panel {
   static constexpr float kSpacing = 120;
 
   int _choose = 0;
-  Link _buttonChoose, _button;
+  Link _buttonChoose, _button, achievement_;
   std::vector<Link> _allButton;
 
   UI_menu() : Panel(&GameManager::_menuOpen) {}
@@ -23,10 +23,11 @@ struct UI_menu : Panel {
   void FindParts() override {
     _buttonChoose = Self().Child("buttonChoose");
     _button = Self().Child("button");
+    achievement_ = _button->Child("achievement");
   }
 
   void OnCreate() override {
-    _button->Child("achievement").SetShown(Game()._showAchievement);
+    achievement_->SetShown(Game()._showAchievement);
     for (Object& entry : _button->Children()) {
       if (!entry.IsShown()) continue;
       entry.SetLocalPosition(

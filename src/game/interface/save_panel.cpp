@@ -23,6 +23,8 @@ void UI_save::FindParts() {
   choose_ = Self().Child("choose");
 }
 
+void UI_save::Check() const { CheckChildCount(*_8icon, kSlots, "slots"); }
+
 void UI_save::OnOpen() {
   _choose = 0;
   choose_->Hide();

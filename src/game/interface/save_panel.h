@@ -20,7 +20,12 @@ struct UI_save : Panel {
   void Open(int mode);
 
   void FindParts() override;
+  void Check() const override;
   void OnFrame() override;
+
+  /// What asks to save or load in the chosen slot, with a child for each mode; and the chosen slot's frame.
+  Object& Confirm() const { return *_confirm; }
+  Object& Frame() const { return *choose_; }
 
  private:
   void OnOpen() override;

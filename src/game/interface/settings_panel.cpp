@@ -39,8 +39,15 @@ struct UI_setting : Panel {
   /// Where the scene puts the rows of a desktop, from the top.
   std::vector<Vec3> places_;
   int _nowSelect = 0;
+  /// The handles of the two volume rows.
+  Ref<UI_DragButton> music_slider_, sound_slider_;
 
   UI_setting() : Panel(&GameManager::_settingOpen) {}
+
+  void FindParts() override {
+    music_slider_ = _bgm->Child("button").Get<UI_DragButton>();
+    sound_slider_ = _sound->Child("button").Get<UI_DragButton>();
+  }
 
   void OnOpen() override {
     const bool desktop = Env().platform == Platform::kDesktop;
@@ -97,7 +104,7 @@ struct UI_setting : Panel {
   void Adjust(const Link& row, bool right) {
     if (row == _resolution) right ? _nextResolution() : _lastResolution();
     if (row != _bgm && row != _sound) return;
-    auto& slider = row->Child("button").Get<UI_DragButton>();
+    UI_DragButton& slider = row == _bgm ? *music_slider_ : *sound_slider_;
     right ? slider.controlerDragRight() : slider.controlerDragLeft();
   }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
 #include "framework/text/text_symbol_processing.h"
@@ -13,6 +14,16 @@ namespace interface {
 namespace {
 
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
+/// How long the typewriter takes over each character.
+constexpr double kCharacterSeconds = 0.02;
+
+/// Where the character after the one at `at` begins.
+size_t NextCharacter(const std::string& text, size_t at) {
+  do ++at;
+  while (at < text.size() && !StartsCharacter(text[at]));
+  return at;
+}
 
 // The heights of the plain bubble put the top of the text level with the top of the bubble, which suits a
 // label that hangs from the middle of its first line; ours hangs from the top of it, so it comes down by half
@@ -155,10 +166,16 @@ Routine showChat::_IE_showText() {
   AudioSource& typing = _chatBubble->Get<AudioSource>();
   typing.loop = true;
   typing.Play();
-  for (size_t end = 0; end <= _textLength.size(); ++end) {
-    if (!StartsCharacter(_textLength[end])) continue;
+  // A character falls due every 0.02 s of game time from the start. On a slow machine a frame can be longer
+  // than that, and the characters that fell due meanwhile come together, so that the line is always typed
+  // whole within the time that it is shown for, however few frames there are.
+  const double began = engine::Time().now;
+  size_t end = 0;
+  for (size_t shown = 0;; co_await NextFrame()) {
+    const auto due = static_cast<size_t>((engine::Time().now - began) / kCharacterSeconds);
+    for (; shown < due && end < _textLength.size(); ++shown) end = NextCharacter(_textLength, end);
     TextObject().text = _textLength.substr(0, end);
-    co_await Seconds(0.02f);
+    if (end == _textLength.size()) break;
   }
   typing.loop = false;
 }

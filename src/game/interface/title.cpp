@@ -68,6 +68,12 @@ struct start_button : Component, PointerListener {
   Link _buttonChooseBg;
   FIELDS(_buttonName, _showObject, _buttonChooseBg)
 
+  Link warning_;
+
+  void FindParts() override {
+    if (_buttonName == "new") warning_ = NewGameWarning(Self());
+  }
+
   static bool IsCovered() {
     return Game()._settingOpen || Game()._exitGameOpen || Game()._UI_language->IsActive();
   }
@@ -76,7 +82,7 @@ struct start_button : Component, PointerListener {
 
   void _mouseDown() {
     if (IsCovered()) return;
-    if (_buttonName == "new") AskForNewGame(Self());
+    if (_buttonName == "new") AskForNewGame(*warning_);
     if (_buttonName == "continue") Game().ContinueGame();
     if (_buttonName == "setting") Game()._UI_setting->Show();
     if (_buttonName == "quit") _showObject->Show();

@@ -35,6 +35,17 @@ struct s77_brickManager : Component {
 
   /// The digits pressed so far, and those expected: none while no pair is drawn.
   std::vector<std::string> _number, _password;
+  std::vector<Link> pushed_in_;
+
+  void FindParts() override {
+    pushed_in_.clear();
+    for (const Link& brick : _bricks) pushed_in_.emplace_back(brick->Child("in"));
+  }
+
+  void Check() const override {
+    if (_bricks.size() != kBricks)
+      throw SceneError("the wall has {} bricks, not {}", _bricks.size(), kBricks);
+  }
 
   void OnActivate() override {
     _number.clear();
@@ -48,7 +59,7 @@ struct s77_brickManager : Component {
 
   /// The wall that is left half pressed comes back with every brick out, as the sequence does.
   void OnDeactivate() override {
-    for (const Link& brick : _bricks) brick->Child("in").Hide();
+    for (const Link& in : pushed_in_) in->Hide();
   }
 
   void Expect(int number) {

@@ -29,6 +29,8 @@ struct s14_machineBig : Puzzle {
     _close = Self().Child("close");
   }
 
+  void Check() const override { CheckChildCount(*_object_knob, kKnobs, "knobs"); }
+
   void OnOpen() override { ShowKnobs(); }
 
   void _mouseDown(int knob) {

@@ -36,6 +36,11 @@ struct s27_boxBig : Puzzle {
   Link _successShow;
   FIELDS(_arrow, _code, _sound1, _sound2, _successShow)
 
+  void Check() const override {
+    if (_arrow.size() != kStrips)
+      throw SceneError("{} pairs of arrows for {} strips", _arrow.size(), kStrips);
+  }
+
   int _nowChooseCode = 0;
   bool _success = false;
   bool _button_Up = false, _button_Down = false;

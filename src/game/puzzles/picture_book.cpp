@@ -36,15 +36,17 @@ struct s10_book : Component {
   FIELDS(_bookPrefeb, _sprite_cover, _sprite_coverOpen, _sprite_back, _picGroup, _close)
 
   Link _bookCover, _bookPage, _bookPageRPic, _bookPageLPic, _pageR, _pageL, _picRight, _picLeft;
+  /// The stacks have their sheets, once the first frame has made them.
+  bool bound_ = false;
   bool _canClick = true;
   int _allPage = 0;
   int _nowPage = 0;
 
   void OnActivate() override {
-    if (_bookCover) _en();
+    if (bound_) _en();
   }
 
-  void OnFirstFrame() override {
+  void FindParts() override {
     Object& book = *_bookPrefeb;
     for (const char* zone : {"clickR", "clickL"}) book.Child(zone).Get<s10_bookClick>()._book = Self();
     Paint(book.Child("bookCover/cover1"), _sprite_cover);
@@ -58,7 +60,10 @@ struct s10_book : Component {
     _pageL = book.Child("pageL");
     _picRight = book.Child("picRight");
     _picLeft = book.Child("picLeft");
+  }
 
+  void OnFirstFrame() override {
+    bound_ = true;
     _allPage = static_cast<int>(_picGroup.size()) / 2;
     if (_picGroup.size() > 3) {
       for (Object* stack : {_pageR.get(), _pageL.get()}) {

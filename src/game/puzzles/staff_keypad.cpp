@@ -73,6 +73,13 @@ struct s31_lock : Puzzle {
     _close = keypad.Child("close");
   }
 
+  void Check() const override {
+    CheckChildCount(*_keySelectPic, kKeys, "keys");
+    CheckChildCount(*_keyDownPic, kKeys, "keys");
+    CheckChildCount(*_screenCode, kCodeDigits, "digits");
+    if (_numPic.size() != kKeys) throw SceneError("{} pictures for {} digits", _numPic.size(), kKeys);
+  }
+
   // The fingerprints may ask for the code before the first frame, so the reset waits a little.
   void OnOpen() override {
     _canClick = false;
@@ -168,8 +175,9 @@ struct s31_button : ButtonOf<s31_lock> {
 struct s31_fingerprint : Component {
   Ref<s31_lock> _manager;
 
+  void FindParts() override { _manager = Self().Parent().Child("manager").Get<s31_lock>(); }
+
   void OnActivate() override {
-    _manager = Self().Parent().Child("manager").Get<s31_lock>();
     HideChildren(Self());
     for (const int digit : _manager->Code()) Self().Child(digit).Show();
   }

@@ -27,6 +27,8 @@ struct s70_inputPassword : Component {
   Link _doneShow;
   FIELDS(_npc, _press, _doneShow)
 
+  void Check() const override { CheckChildCount(*_press, kKeys, "keys"); }
+
   void OnActivate() override {
     int& code = Game()._save_scene[cell::kStageCode];
     if (code == 0) code = kStageCodes[RandomInt(0, std::ssize(kStageCodes))];
@@ -54,6 +56,8 @@ struct s70_safecase : Puzzle {
   Link _button;
   Link _sound_click;
   FIELDS(_correctShowObject, _wrongShowObject, _closeShowObject, _button, _sound_click)
+
+  void Check() const override { CheckChildCount(*_button, kKeys, "keys"); }
 
   std::array<std::string, kCodeDigits> _code;
   int _nowChoose = 0;

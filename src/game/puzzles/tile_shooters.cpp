@@ -20,6 +20,11 @@ struct TileShooter : Puzzle {
   /// The tile in flight.
   Link _squareMove;
 
+  void Check() const override {
+    CheckChildCount(*_square, tiles::kTiles, "tiles");
+    CheckChildCount(*_arrowPosition, tiles::kPosts, "posts");
+  }
+
   void OnOpen() override {
     _nowArrowPosition = 0;
     HideChildren(*_square);
@@ -185,7 +190,10 @@ struct s90_remotesCode : TileShooter {
     return pattern;
   }
 
-  void Check() const override { Pattern(); }
+  void Check() const override {
+    TileShooter::Check();
+    Pattern();
+  }
 };
 
 struct s33_button : ShooterButton {};

@@ -82,6 +82,8 @@ struct s10_rail : Component {
 
 /// The board of junctions: child i shows junction i + 1, by showing the child that its setting numbers.
 struct s10_railCarManager : Component {
+  void Check() const override { CheckChildCount(Self(), kJunctions, "junctions"); }
+
   void OnActivate() override {
     _v();
     Start(&s10_railCarManager::_IE);

@@ -26,6 +26,12 @@ inline void ShowOnlyChild(const Object& parent, int index) {
   for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetShown(i == index);
 }
 
+/// For a Check: code that counts on one child of `parent` for each of `count` things, named by `what`.
+inline void CheckChildCount(const Object& parent, int count, std::string_view what) {
+  if (parent.ChildCount() == count) return;
+  throw SceneError("\"{}\" has {} children for {} {}", parent.Name(), parent.ChildCount(), count, what);
+}
+
 /// The next free member of a pool, or null when all are in use.
 inline Object* FirstInactiveChild(const Object& pool) {
   for (Object& child : pool.Children()) {

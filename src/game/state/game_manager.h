@@ -96,6 +96,8 @@ struct GameManager : Component, WorldState {
   /// The item that the current hotspot expects, and what giving it shows.
   int _useItemsNum = 0;
   Link _useItemsShowObject;
+  /// What another item shows in place of the bag's own reply, where the hotspot answers a wrong try itself.
+  Link _wrongItemsShowObject;
 
   // The shared objects of the root scene.
 

@@ -95,6 +95,20 @@ TEST(Objects, ACopyKeepsValuesAndLinksIntoItself) {
   EXPECT_THAT(probe.links, ElementsAre(Link(copy.Child("b")), Link(stage["outside"])));
 }
 
+TEST(Objects, ACopyFindsItsOwnPartsAndOnlyInItself) {
+  Stage stage;
+  stage.Open(R"(
+- {name: outside}
+- {name: a, with: [Probe: {part_at: b}], children: [{name: b, with: [Probe: {part_at: ../../outside}]}]})");
+  EXPECT_EQ(stage["a/b"].Get<Probe>().part.get(), &stage["outside"]);
+  Object& copy = SceneRoot().Adopt(stage["a"].Copy());
+  EXPECT_EQ(copy.Get<Probe>().part.get(), &copy.Child("b"));
+  EXPECT_EQ(stage["a"].Get<Probe>().part.get(), &stage["a/b"]);
+  // The loose copy has nothing above it to look in.
+  EXPECT_FALSE(copy.Child("b").Get<Probe>().part);
+  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Probe: ")));
+}
+
 TEST(Objects, KeepTheirPlaceInTheWorldUnderANewParent) {
   Stage stage;
   stage.Open(

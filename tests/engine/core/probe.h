@@ -23,7 +23,10 @@ struct Probe : Component {
   Link link;
   Ref<Probe> partner;
   std::vector<Link> links;
-  FIELDS(number, link, partner, links)
+  /// Where the part that it finds for itself lies, if it has one.
+  std::string part_at;
+  FIELDS(number, link, partner, links, part_at)
+  Link part;
   ACTIONS(&Probe::Ring, &Probe::Tick)
 
   void Note(std::string_view what) {
@@ -33,6 +36,9 @@ struct Probe : Component {
     if (trace.reactions.contains(event)) trace.reactions[event]();
   }
 
+  void FindParts() override {
+    if (!part_at.empty()) part = Self().Child(part_at);
+  }
   void OnCreate() override { Note("create"); }
   void OnActivate() override { Note("on"); }
   void OnFirstFrame() override { Note("first"); }

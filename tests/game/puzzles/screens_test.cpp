@@ -117,7 +117,9 @@ constexpr std::string_view kMaze = R"(
     - {each: {part: [start, dead, icons, fade, effects]}, name: $part}
     - {each: {key: [up, ok]}, name: $key, with: [AudioSource, s88_gameButton]}
     - {name: camera, with: [Body: {kinematic: true}]}
-    - {name: rock, with: [Animator: {states: {"0": {}}}]}
+    - name: rock
+      with: [Animator: {states: {"0": {}}}]
+      children: [{each: {sound: [sound1, sound2]}, name: $sound, with: [AudioSource]}]
     - {name: player, tag: Player, with: [Body: {gravity_scale: 0}, CircleCollider], children: [{use: figure, name: figure}]}
     - {name: chest, at: [0, 4], with: [CircleCollider: {trigger: true}, s88_collider]}
     - name: bullets

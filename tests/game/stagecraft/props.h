@@ -2,7 +2,9 @@
 
 // A small stage of props, with the objects that the rows of the prop and view tables show.
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_mask.h"
@@ -89,6 +91,27 @@ struct Props : testing::Test {
     stage["camera"].MoveTo(Vec2(0));
     stage["ball"].MoveTo(Vec2(0));
     if (Body* body = stage["ball"].TryGet<Body>()) body->velocity = Vec2(0);
+  }
+
+  /// A row of a table: a component, and what showing its object does on the stage.
+  struct Row {
+    const char* component;
+    std::function<void()> play;
+  };
+
+  /// Shows a row's object and lets the given time pass.
+  void Show(const char* name, float seconds = 0) {
+    stage[name].Show();
+    stage.Run(seconds);
+  }
+
+  /// Plays each row on the props as they stood at the start.
+  void Play(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.component);
+      Reset();
+      row.play();
+    }
   }
 
   Stage stage;

@@ -10,19 +10,11 @@ using state::Game;
 using testing_support::Props;
 
 TEST_F(Props, EachFramesTheViewAsItSays) {
-  struct Row {
-    const char* component;
-    std::function<void()> play;
-  };
   Object& prop = stage["prop"];
-  const auto show = [&](const char* name, float seconds = 0) {
-    stage[name].Show();
-    stage.Run(seconds);
-  };
   const std::vector<Row> rows{
       {"cameraFollowObject",
        [&] {
-         show("cameraFollowObject");
+         Show("cameraFollowObject");
          stage.Frames();
          EXPECT_NEAR(stage["camera"].Position().x, 0.2f, 0.03f) << "a tenth of the way in a frame";
          stage.Run(1);
@@ -32,12 +24,12 @@ TEST_F(Props, EachFramesTheViewAsItSays) {
        }},
       {"cameraPosition",
        [&] {
-         show("cameraPosition");
+         Show("cameraPosition");
          EXPECT_EQ(stage["camera"].Position(), Vec3(2, 1, -10));
        }},
       {"en_hidePic",
        [&] {
-         show("en_hidePic");
+         Show("en_hidePic");
          stage.Frames();
          EXPECT_FALSE(stage["en_hidePic"].Get<SpriteRenderer>().visible);
          EXPECT_EQ(stage["en_hidePic"].Position(), Vec3(1, 1, 10));
@@ -45,7 +37,7 @@ TEST_F(Props, EachFramesTheViewAsItSays) {
       {"findObjectShowChild",
        [&] {
          prop.SetLocalScale(Vec2(-1, 1));
-         show("findObjectShowChild", 0.25f);
+         Show("findObjectShowChild", 0.25f);
          EXPECT_EQ(testing_support::ShownChildren(stage["pool"]), 3);
          EXPECT_EQ(Vec2(stage["pool/2"].Position()), Vec2(-2, 2));
          EXPECT_LT(stage["pool/2"].LocalScale().x, 0) << "it faces the way the prop does";
@@ -60,7 +52,7 @@ TEST_F(Props, EachFramesTheViewAsItSays) {
       {"gamepadVibrate",
        [&] {
          testing_support::Perform(stage, {event::PadAdded{}});
-         show("gamepadVibrate", 0.1f);
+         Show("gamepadVibrate", 0.1f);
          const Pad& pad = *Shared<Input>().CurrentPad();
          EXPECT_FLOAT_EQ(pad.low_motor, 0.3f);
          EXPECT_FLOAT_EQ(pad.high_motor, 0.7f);
@@ -70,13 +62,13 @@ TEST_F(Props, EachFramesTheViewAsItSays) {
        }},
       {"orderLayerWithObject",
        [&] {
-         show("orderLayerWithObject");
+         Show("orderLayerWithObject");
          for (const char* path : {"prop", "prop/spark"})
            EXPECT_EQ(stage[path].Get<SpriteRenderer>().order, 1234);
        }},
       {"animation",
        [&] {
-         show("animation");
+         Show("animation");
          std::string seen;
          for (int step = 0; step < 5; ++step) {
            EXPECT_EQ(testing_support::ShownChildren(stage["frames"]), 1);
@@ -88,11 +80,7 @@ TEST_F(Props, EachFramesTheViewAsItSays) {
          EXPECT_EQ(seen, "01201");
        }},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.component);
-    Reset();
-    row.play();
-  }
+  Play(rows);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void Stage::Open(std::string yaml) {
   Shared<Scenes>().Open(name);
 }
 
-void Stage::Frames(int count) {
-  for (int i = 0; i < count; ++i) application_->RunFrame();
+void Stage::Frames(int count, float seconds) {
+  for (int i = 0; i < count; ++i) application_->RunFrame(seconds);
 }
 
 void Stage::Run(float seconds) { Frames(FramesIn(seconds)); }

@@ -23,7 +23,8 @@ class Stage {
   /// Opens a scene that is written out here.
   void Open(std::string yaml);
 
-  void Frames(int count = 1);
+  /// Runs frames, each of the given length: a slow machine's are longer than a sixtieth of a second.
+  void Frames(int count = 1, float seconds = engine::kFixedStep);
   void Run(float seconds);
   /// Runs frames until the condition holds; false if it has not within the time.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
