@@ -28,8 +28,8 @@ struct s88_gameManager : Puzzle {
   /// The pool of hit effects.
   Link _effect_hit;
   Link _map_rock;
-  /// Heard when a start or a shot is asked for that cannot be had yet: while the next pearl is on its way
-  /// into the gun, or while the game is not yet ready to take input.
+  /// Heard when a start or a shot is asked for that cannot be had: while the next pearl is on its way into
+  /// the gun, when none is left, or while the game is not yet ready to take input.
   Link notYet;
   /// On the start panel after a lost game: what ended it.
   Link caught;
