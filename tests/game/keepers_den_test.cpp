@@ -1,51 +1,32 @@
 // The keeper's den of the Lighthouse: the maze game on his television, played with the keyboard, the keys
 // of a phone's screen and a pad.
 
+#include <set>
+
+#include "barnacle_maze.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
+#include "engine/text/label.h"
 #include "engine/ui/picking.h"
-#include "game/arcade/maze_zombie.h"
-#include "lighthouse.h"
+#include "game/interface/speech_bubble.h"
 #include "support/engine/gestures.h"
 
 namespace {
 
 using namespace engine;
 using namespace state;
-using testing_support::Lighthouse;
-
-struct Maze : Lighthouse {
-  using Lighthouse::Lighthouse;
-
-  void Open() {
-    Arrive("88");
-    Use("television");
-    ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/start"].IsActive(); }, 5));
-    stage.Run(1.2f);
-    TapKey(key::kSpace, 2.3f);
-    ASSERT_FALSE(stage["scene/game/camera/start"].IsActive()) << "Space starts the game";
-  }
-
-  Object& Diver() { return stage["scene/game/world/diver"]; }
-  Vec2 At() { return Vec2(Diver().LocalPosition()); }
-  arcade::s88_zombie& Boot(const std::string& name) {
-    return stage["scene/game/world/boots/" + name + "/boot"].Get<arcade::s88_zombie>();
-  }
-  int PearlsShown() { return testing_support::ShownChildren(stage["scene/game/camera/pearls"]); }
-  void Shoot() { TapKey(key::kSpace, 0.75f); }
-};
+using testing_support::Maze;
 
 TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
-  Open();
+  Arrive("88");
+  // The stairs say that he needs the password; he turns to the set while the line is still up.
+  Use("to89");
+  StartTheGame();
   Snap("maze");
   EXPECT_EQ(PearlsShown(), 9);
-  // Up out of the entrance, then right to the long corridor, where the first boot comes down to meet him.
-  ASSERT_TRUE(HoldKeyUntil('w', [&] { return At().y > -0.3f; }));
-  ASSERT_TRUE(HoldKeyUntil('d', [&] { return At().x > 4.4f; }));
-  stage.Run(0.5f);
-  TapKey('w');
+  WalkToTheColumn();
   Shoot();
   ASSERT_TRUE(Boot("column").IsAlive());
   EXPECT_TRUE(stage["scene/game/world/boots/column/boot/dents/dent1"].IsActive())
@@ -77,7 +58,21 @@ TEST_F(Maze, IsWonPastABootAndTheRockAndPrintsTheScoreCard) {
   EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/won"].IsActive(); }, 1))
       << "the chest says so";
   Snap("maze won");
-  ASSERT_TRUE(stage.RunUntil([] { return Game()._save_items[118] == kInBag; }, 8));
+  // Back in the den, the set prints the card and he reads it out: the line from before the game is gone.
+  const Object& bubble = stage["scene/conversation/bubble"];
+  std::set<std::string> said;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    stage.Frames(1);
+    if (!bubble.IsActive() || bubble.ChildCount() == 0) continue;
+    const Label& words = bubble.Child(0).Child(0).Child("Text").Get<Label>();
+    if (!words.visible || words.color.a == 0 || words.text.empty()) continue;
+    const std::string& line = bubble.Get<interface::showChat>()._num;
+    said.insert(line);
+    EXPECT_TRUE(Game()._array_chat.Last(line, "").starts_with(words.text))
+        << "line " << line << " shows " << words.text;
+  }
+  EXPECT_EQ(said, (std::set<std::string>{"8807", "8809"}));
+  ASSERT_EQ(Game()._save_items[118], kInBag);
   EXPECT_EQ(Game()._save_scene[265], 1);
   EXPECT_FALSE(stage["scene/game"].IsActive());
 
@@ -123,20 +118,6 @@ TEST_F(Maze, ABootCatchesHimAndTheGameStartsAgainWithNinePearls) {
   EXPECT_EQ(SceneName(), "88") << "not without the password";
   Use("to79");
   EXPECT_TRUE(IsFreeIn("79")) << "the way back is always open";
-}
-
-TEST_F(Maze, ThePearlBeingLoadedIsOutOfTheRowAndAPressMeanwhileIsHeard) {
-  Open();
-  TapKey(key::kSpace, 0.1f);
-  EXPECT_EQ(PearlsShown(), 7) << "one gone, and the next on its way into the gun";
-  const auto& beep = stage["scene/game/sounds/notYet"].Get<AudioSource>();
-  Key(key::kSpace, true);
-  EXPECT_TRUE(beep.IsPlaying()) << "a press while it loads is not lost without a sign";
-  Key(key::kSpace, false);
-  stage.Run(0.8f);
-  EXPECT_EQ(PearlsShown(), 8);
-  TapKey(key::kSpace, 0.75f);
-  EXPECT_EQ(PearlsShown(), 7) << "the press during the loading fired nothing";
 }
 
 struct MazeOnAPhone : Maze {

@@ -33,6 +33,11 @@ bool s88_gameManager::ConfirmPressed() {
   return Game()._controlType == kMouse && InputManager::GetKeyDown(key::kSpace);
 }
 
+void s88_gameManager::OnOpen() {
+  _v_start1();
+  if (caught) caught->Hide();
+}
+
 void s88_gameManager::FindParts() {
   rock_cracks_ = _map_rock->Child("sound1");
   rock_gives_ = _map_rock->Child("sound2");
@@ -70,10 +75,11 @@ void s88_gameManager::Steer(Way way) {
 void s88_gameManager::Confirm() {
   if (!_gameStart) {
     Start(&s88_gameManager::_IE_gameStart);
-  } else if (_canShot) {
+  } else if (_canShot && _bulletNum > 0) {
     Start(&s88_gameManager::_IE_playerShot);
-  } else if (_bulletNum > 0 && notYet) {
-    PlaySound(*notYet);
+  } else {
+    if (notYet) PlaySound(*notYet);
+    if (Object* next = NextPearl(); next && !_canShot) next->Get<Animator>().Play("tooSoon");
   }
 }
 
@@ -102,6 +108,7 @@ Routine s88_gameManager::_IE_playerDead() {
   co_await Seconds(1);
   _hideBlack->Show();
   _v_start1();
+  if (caught) caught->Show();
 }
 
 Routine s88_gameManager::_IE_win() {
@@ -120,7 +127,7 @@ void s88_gameManager::_v_start1() {
 
   _player->SetLocalPosition(kEntrance);
   StandStill();
-  _camera->SetLocalPosition(Vec2(kEntrance) + kCameraLead);
+  _camera->SetLocalPosition(startView);
   _camera->Get<Body>().velocity = Vec2(0);
 
   SetBullets(kMazeBullets);
@@ -140,16 +147,17 @@ Routine s88_gameManager::_IE_gameStart() {
   _showBlack->Show();
   co_await Seconds(1);
   _start->Hide();
+  if (caught) caught->Hide();
   _UI_bullet->Show();
   _hideBlack->Show();
-  co_await Seconds(1);
+  // The figure walks as soon as the picture comes back, while the camera comes down to it from the chest.
   _gameStart = _playerCanMove = _canClick = _canShot = true;
   Start(&s88_gameManager::_IE_update);
 }
 
 Routine s88_gameManager::_IE_update() {
   while (true) {
-    _camera->Get<Body>().velocity = 8.f * (Vec2(_player->Position() - _camera->Position()) + kCameraLead);
+    _camera->Get<Body>().velocity = 8.f * (ViewOfDiver() - Vec2(_camera->LocalPosition()));
     if (_playerCanMove) {
       _player->Get<Body>().velocity = Step(_playerFaceTo) * (_playerWalk ? _playerSpeed : 0);
       PoseInMaze(*_player, _player->Child(0), _playerFaceTo, _playerWalk);
@@ -168,10 +176,10 @@ Routine s88_gameManager::_IE_playerShot() {
     bullet->Show();
   }
   PlaySound(*_sound_shot1);
-  // The next pearl is out of its place in the row until it is ready to fire.
-  if (_bulletNum > 0 && _bulletNum <= _UI_bullet->ChildCount()) _UI_bullet->Child(_bulletNum - 1).Hide();
+  Object* next = NextPearl();
+  if (next) next->Get<Animator>().Play("loading");
   co_await Seconds(0.7f);
-  SetBullets(_bulletNum);
+  if (next) next->Get<Animator>().Play("ready");
   _canShot = true;
 }
 
@@ -198,7 +206,21 @@ void s88_gameManager::StandStill() const {
 
 void s88_gameManager::SetBullets(int count) {
   _bulletNum = count;
-  for (int icon = 0; icon < _UI_bullet->ChildCount(); ++icon) _UI_bullet->Child(icon).SetShown(icon < count);
+  for (int icon = 0; icon < _UI_bullet->ChildCount(); ++icon) {
+    Object& pearl = _UI_bullet->Child(icon);
+    pearl.SetShown(icon < count);
+    if (auto* look = pearl.TryGet<Animator>()) look->Play("ready");
+  }
+}
+
+Object* s88_gameManager::NextPearl() const {
+  if (_bulletNum == 0 || _bulletNum > _UI_bullet->ChildCount()) return nullptr;
+  Object& next = _UI_bullet->Child(_bulletNum - 1);
+  return next.TryGet<Animator>() ? &next : nullptr;
+}
+
+Vec2 s88_gameManager::ViewOfDiver() const {
+  return glm::clamp(Vec2(_player->LocalPosition()) + kCameraLead, viewLow, viewHigh);
 }
 
 void s88_gameManager::ShowRock() const {

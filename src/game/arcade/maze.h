@@ -28,12 +28,19 @@ struct s88_gameManager : Puzzle {
   /// The pool of hit effects.
   Link _effect_hit;
   Link _map_rock;
-  /// Heard when a start or a shot is asked for that cannot be had yet: while the next pearl is on its way
-  /// into the gun, or while the game is not yet ready to take input.
+  /// Heard when a start or a shot is asked for that cannot be had: while the next pearl is on its way into
+  /// the gun, when none is left, or while the game is not yet ready to take input.
   Link notYet;
+  /// On the start panel after a lost game: what ended it.
+  Link caught;
+  /// Where the camera looks while the start panel shows: the entrance and the chest both in sight.
+  Vec2 startView{0};
+  /// The lowest and the highest point that the camera's middle goes to, so that it shows nothing beyond
+  /// the maze.
+  Vec2 viewLow{0}, viewHigh{0};
   FIELDS(_start, _player, _playerBullet, _playerfirePosition, _playerSpeed, _winShowObject, _monster, _camera,
          _UI_dead, _UI_bullet, _showBlack, _hideBlack, _sound_shot1, _sound_die, _sound_win, _effect_hit,
-         _map_rock, notYet)
+         _map_rock, notYet, caught, startView, viewLow, viewHigh)
 
   bool _gameStart = false, _playerCanMove = false, _canShot = false;
   Way _playerFaceTo = Way::kUp;
@@ -43,7 +50,7 @@ struct s88_gameManager : Puzzle {
 
   void FindParts() override;
   void Check() const override;
-  void OnOpen() override { _v_start1(); }
+  void OnOpen() override;
   void OnFrame() override;
   void OnPad() override;
 
@@ -70,7 +77,11 @@ struct s88_gameManager : Puzzle {
   static bool ConfirmPressed();
   void StandStill() const;
   void SetBullets(int count);
+  /// The icon of the pearl that fires next, when it shows how it is loaded.
+  Object* NextPearl() const;
   void ShowRock() const;
+  /// Where the camera's middle goes to follow the figure.
+  Vec2 ViewOfDiver() const;
 
   /// The rock's sounds of a crack, and of the last hits.
   Link rock_cracks_, rock_gives_;

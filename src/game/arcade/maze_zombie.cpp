@@ -32,8 +32,9 @@ void s88_zombie::FindParts() {
 
 void s88_zombie::Revive() {
   Halt();
-  ShowDents();
   _HP = kFullHealth;
+  ShowDents();
+  hit_colour_->Hide();
   _faceTo = Way::kUp;
   Start(&s88_zombie::_IE_path);
 }
