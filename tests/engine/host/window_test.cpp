@@ -123,14 +123,19 @@ struct Asker : Component {
   }
 };
 
+/// The environment that a stage of the tests' assets runs in, for a real window to run in too.
+Environment StagedEnvironment() {
+  Environment environment;
+  const testing_support::Stage stage([&](Environment& staged) { environment = staged; });
+  return environment;
+}
+
 TEST(Window, FitsThePictureToTheWindowThatThereIsAndTheWindowToTheDisplay) {
 #ifdef __SANITIZE_ADDRESS__
+  // As below: the libraries that SDL loads for a window leave a few blocks behind.
   const __lsan::ScopedDisabler no_leak_check;
 #endif
-  Environment environment;
-  {
-    const testing_support::Stage stage([&](Environment& staged) { environment = staged; });
-  }
+  const Environment environment = StagedEnvironment();
   const VirtualDisplay display;
   WindowHost host("Window test", environment);
   Shared<Scenes>().Open("window");
@@ -146,10 +151,7 @@ TEST(Window, ShowsAndPlaysASceneAndQuitsInGoodOrder) {
   // The libraries that SDL loads for a window are unloaded with it, and leave a few blocks behind.
   const __lsan::ScopedDisabler no_leak_check;
 #endif
-  Environment environment;
-  {
-    const testing_support::Stage stage([&](Environment& staged) { environment = staged; });
-  }
+  const Environment environment = StagedEnvironment();
   const log::Listener listener(
       [](log::Level level, std::string_view line) { EXPECT_NE(level, log::Level::kError) << line; });
   const VirtualDisplay display;
