@@ -1,6 +1,8 @@
 #include "engine/scene/builder.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/assets.h"
@@ -13,6 +15,23 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestTemplate = 60;
+
+/// A file, a line, a kind of component and a step of its checks.
+using FaultPlace = std::tuple<std::string, int, const ComponentType*, int>;
+
+}  // namespace
+
+struct OneFaultEachPlace::Places {
+  std::set<FaultPlace> seen;
+};
+
+namespace {
+
+/// Shared by every build while a OneFaultEachPlace stands.
+OneFaultEachPlace::Places*& FaultsSeen() {
+  static OneFaultEachPlace::Places* places = nullptr;
+  return places;
+}
 
 /// The scene that is being built.
 std::string& Building() {
@@ -98,22 +117,40 @@ class Builder {
     std::vector<std::pair<Component*, const Node*>> whole;
     for (const auto& [component, node] : components_) {
       Component* each = component;
-      const size_t faults = reader_.faults.size();
-      reader_.Try(*node, [each] { each->FindParts(); });
-      if (reader_.faults.size() == faults) whole.emplace_back(component, node);
+      if (Once(*each, 0, [&] { reader_.Try(*node, [each] { each->FindParts(); }); }))
+        whole.emplace_back(component, node);
     }
     if (checking == Checking::kOff) return;
     for (const auto& [component, node] : whole) {
       Component* each = component;
-      reader_.Try(Origin(*node), [each] { each->Check(); });
+      Once(*each, 1, [&] { reader_.Try(Origin(*node), [each] { each->Check(); }); });
     }
     for (const auto& [component, node] : whole) {
       const Component* each = component;
-      for (const auto check : ComponentChecks()) reader_.Try(*node, [&] { check(*each); });
+      int step = 2;
+      for (const auto check : ComponentChecks()) {
+        Once(*each, step++, [&] { reader_.Try(*node, [&] { check(*each); }); });
+      }
     }
   }
 
  private:
+  /// Runs one step of a component's checks. A fault that it finds is kept only the first time that this
+  /// step of this kind of component finds one at that place: the copies that `each` or the uses of a
+  /// template make of one mistake are one fault. Whether the step found none.
+  bool Once(const Component& component, int step, auto run) {
+    const size_t before = reader_.faults.size();
+    run();
+    if (reader_.faults.size() == before) return true;
+    std::set<FaultPlace>& seen = FaultsSeen() ? FaultsSeen()->seen : seen_;
+    const auto fresh = [&](const Fault& fault) {
+      return seen.emplace(fault.file, fault.line, &component.Type(), step).second;
+    };
+    const auto first = reader_.faults.begin() + static_cast<std::ptrdiff_t>(before);
+    reader_.faults.erase(std::stable_partition(first, reader_.faults.end(), fresh), reader_.faults.end());
+    return false;
+  }
+
   void AddChild(Object& parent, const Node& entry, int depth) {
     if (entry.IsEmpty()) return;
     if (entry.Find("define")) {
@@ -170,6 +207,7 @@ class Builder {
   }
 
   Reader reader_;
+  std::set<FaultPlace> seen_;
   Expander expander_;
   std::vector<std::pair<Component*, const Node*>> components_;
   bool runaway_ = false;
@@ -183,6 +221,12 @@ std::unique_ptr<Object> Built::Take() && {
 }
 
 const std::string& SceneBeingBuilt() { return Building(); }
+
+OneFaultEachPlace::OneFaultEachPlace() : places_(std::make_unique<Places>()), outer_(FaultsSeen()) {
+  FaultsSeen() = places_.get();
+}
+
+OneFaultEachPlace::~OneFaultEachPlace() { FaultsSeen() = outer_; }
 
 Built BuildScene(std::string_view name, Checking checking) {
   // Every fault is caught below, so the outer name always comes back.

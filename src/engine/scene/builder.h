@@ -33,6 +33,23 @@ bool HasTemplate(std::string_view name);
 /// The scene that BuildScene is building, for a component's Check; empty outside it.
 const std::string& SceneBeingBuilt();
 
+/// While one stands, the builds share what their components' checks have found: a fault is given the first
+/// time that a step of a kind of component finds one at its place, so that the copies that `each` and the
+/// uses of a template make of one mistake are one fault. Without one, a build is on its own.
+class OneFaultEachPlace {
+ public:
+  OneFaultEachPlace();
+  OneFaultEachPlace(const OneFaultEachPlace&) = delete;
+  OneFaultEachPlace& operator=(const OneFaultEachPlace&) = delete;
+  ~OneFaultEachPlace();
+
+  struct Places;
+
+ private:
+  std::unique_ptr<Places> places_;
+  Places* outer_;
+};
+
 /// Builds a template and makes it the last child of `parent`, at the local place that the template gives.
 Object& Instantiate(std::string_view name, Object& parent = SceneRoot());
 

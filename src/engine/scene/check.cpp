@@ -21,8 +21,15 @@ std::vector<void (*)(const Component&)>& MutableComponentChecks() {
   return checks;
 }
 
-/// Notes the templates that a file uses, other than the one that it is.
+/// Notes the templates that a file uses, other than the one that it is. A use that `each` names, such as
+/// "UI/$(panel)", is known round by round.
 void CollectUses(const Node& node, std::string_view own_name, std::set<std::string>& used) {
+  const Node* use = node.IsMap() ? node.Find("use") : nullptr;
+  if (use && use->IsText() && use->text.find("$(") != std::string::npos && node.Find("each")) {
+    Expander rounds;
+    for (const Node* round : rounds.Repeat(node)) CollectUses(*round, own_name, used);
+    return;
+  }
   if (node.key == "use" && node.text != own_name) used.insert(node.text);
   for (const Node& item : node.items) CollectUses(item, own_name, used);
 }
@@ -58,6 +65,7 @@ std::vector<Fault> CheckAssets() {
   Assets& assets = Shared<Assets>();
   std::vector<Fault> faults;
   Reader reader{faults};
+  const OneFaultEachPlace once;
   const auto note = [&](const Built& built) { std::ranges::copy(built.faults, std::back_inserter(faults)); };
   InFile("world.yaml", reader, [] { Shared<Scenes>(); });
 

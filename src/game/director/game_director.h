@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "framework/login/login_flow.h"
+#include "game/interface/show_text.h"
+#include "game/stagecraft/counters.h"
+#include "game/stagecraft/player_trigger.h"
 #include "game/stagecraft/stagecraft.h"
 
 namespace director {
@@ -15,6 +19,20 @@ using namespace stagecraft;
 /// each frame. It stands beside GameManager, whose children are the music tracks.
 class GameDirector : public Component {
  public:
+  /// The boy's hand-over of what the dog brings: the picture of it, the trigger that takes it, the hint,
+  /// and what taking it gives.
+  struct HandOver {
+    Ref<SpriteRenderer> item;
+    Ref<colliderForPlayer> trigger;
+    Link tips;
+    Ref<en_changeGm> gives;
+  };
+  /// An achievement's pop-up: its picture, its title and what it says.
+  struct AchievementPopup {
+    Ref<SpriteRenderer> picture;
+    Ref<interface::showText> title, detail;
+  };
+
   /// Is shown once the saves have loaded, and leads on.
   Link after_login;
   /// Is shown when they cannot be loaded. The label of its child "Text" gets the explanation.
@@ -31,6 +49,7 @@ class GameDirector : public Component {
  private:
   // start_up.cpp
   void FindSharedObjects(GameManager& game);
+  void FindCharacters(GameManager& game, const Object& file);
   void SetUpCharacters(GameManager& game);
   void SetUpInput(GameManager& game);
   void StartLogin();
@@ -57,6 +76,8 @@ class GameDirector : public Component {
   std::unique_ptr<framework::BaseLoginFlow> loginFlow;
   int logins_failed_ = 0;
   Link _fpsText, _hat, _cloak;
+  HandOver hand_over_;
+  AchievementPopup achievement_popup_;
   Ref<Label> failure_text_;
   /// Its children are the pictures of what the dog can carry.
   Link _dogItems;

@@ -12,34 +12,31 @@ namespace director {
 namespace {
 
 /// Gets the boy ready to take what the dog has in his mouth.
-void PrepareHandOver(GameManager& game, const Object& dog_items) {
+void PrepareHandOver(GameManager& game, const Object& dog_items, const GameDirector::HandOver& hand_over) {
   const auto& gifts = Shared<WorldMap>().Gifts();
   const auto gift = std::ranges::find(gifts, game._save_scene[cell::kCarried], &WorldMap::Gift::carried);
   if (gift == gifts.end()) return;
 
-  const Object& hand_over = game._boy->Child("other/dogGiveItem");
-  hand_over.Child("item").Get<SpriteRenderer>().sprite =
-      dog_items.Child(gift->carried - 1).Child(0).Get<SpriteRenderer>().sprite;
-  Object& trigger = hand_over.Child("collider");
-  trigger.Get<colliderForPlayer>()._gm.at(0) = fmt::format("scene{}={}", int{cell::kCarried}, gift->carried);
-  trigger.Show();
-  hand_over.Child("tips").SetLocalScale(2.2f - game._boy->LocalScale());
-  hand_over.Child("itemMoveUI").Get<en_changeGm>()._number = gift->item;
+  hand_over.item->sprite = dog_items.Child(gift->carried - 1).Child(0).Get<SpriteRenderer>().sprite;
+  hand_over.trigger->_gm.at(0) = fmt::format("scene{}={}", int{cell::kCarried}, gift->carried);
+  hand_over.trigger->Self().Show();
+  hand_over.tips->SetLocalScale(2.2f - game._boy->LocalScale());
+  hand_over.gives->_number = gift->item;
 }
 
-void _showAchievementPopup(const std::string& id) {
+void _showAchievementPopup(const std::string& id, const GameDirector::AchievementPopup& parts) {
   Object& popup = *Game()._UI_achievementPopup;
   popup.Hide();
-  popup.Child("pic").Get<SpriteRenderer>().sprite = Sprite::Named("UI/achievementPopup/" + id);
-  popup.Child("text1").Get<interface::showText>()._num = "achievement_" + id;
-  popup.Child("text2").Get<interface::showText>()._num = "achievement_" + id + "_detail";
+  parts.picture->sprite = Sprite::Named("UI/achievementPopup/" + id);
+  parts.title->_num = "achievement_" + id;
+  parts.detail->_num = "achievement_" + id + "_detail";
   popup.Show();
 }
 
-void AnnounceAchievements(SceneCells& cells) {
+void AnnounceAchievements(SceneCells& cells, const GameDirector::AchievementPopup& parts) {
   for (int number = 1; const auto [reached, announced] : Shared<WorldMap>().Achievements()) {
     if (cells[reached] == 1 && cells[announced] == 0) {
-      _showAchievementPopup(std::to_string(number));
+      _showAchievementPopup(std::to_string(number), parts);
       cells[announced] = 1;
       GameManager::SaveAnnounced(reached, announced);
     }
@@ -57,8 +54,8 @@ Routine GameDirector::_IE_update2() {
     Guard([&] {
       if (Time().delta > 0) _fpsText->Get<Label>().text = std::to_string(static_cast<int>(1 / Time().delta));
       if (game._playerCanMove()) game.RecordPositions();
-      PrepareHandOver(game, *_dogItems);
-      if (game._showAchievement && !game.AchievementPopupWaits()) AnnounceAchievements(game._save_scene);
+      PrepareHandOver(game, *_dogItems, hand_over_);
+      if (game._showAchievement && !game.AchievementPopupWaits()) AnnounceAchievements(game._save_scene, achievement_popup_);
     });
   }
 }

@@ -16,24 +16,25 @@ namespace {
 
 constexpr int kLoginAttempts = 3;
 
-Object& AddArrow(Object& actor) {
-  Object& other = actor.Child("other");
-  Object& arrow = Instantiate("UI/chosePlayerArrow", other);
-  arrow.SetPosition(other.Child("chatPosition").Position());
+/// Over the character's head, where his lines start.
+Object& AddArrow(Object& speaks_from) {
+  Object& arrow = Instantiate("UI/chosePlayerArrow", speaks_from.Parent());
+  arrow.SetPosition(speaks_from.Position());
   return arrow;
 }
 
 }  // namespace
 
+// What the root's file holds is found as it is built, so that a part renamed there is a fault of the file.
 void GameDirector::FindParts() {
   if (login_failure) failure_text_ = login_failure->Child("Text").Get<Label>();
+  FindSharedObjects(Self().Get<GameManager>());
 }
 
 void GameDirector::OnFirstFrame() {
   GameManager& game = Self().Get<GameManager>();
   game.BecomeInstance();
   Shared<framework::LanguageSource>().current = [] { return Game().Language(); };
-  FindSharedObjects(game);
   SetUpCharacters(game);
   SetUpInput(game);
   HideIfSet(game._test);
@@ -47,13 +48,13 @@ void GameDirector::OnFirstFrame() {
 }
 
 void GameDirector::FindSharedObjects(GameManager& game) {
-  game._mainCamera = Find("Main Camera");
-  game._blackMask = Find("blackMask");
-  game._clickEffectFolder = Find("clickEffectFolder");
-  game._openBagUseItems = Find("openBagUseItems");
-  _fpsText = Find("fpsText");
-
-  const Object& canvas = *(game._UI_Canvas = Find("Canvas"));
+  const Object& file = Self().Parent();
+  game._mainCamera = file.Child("Main Camera");
+  game._blackMask = file.Child("Main Camera/blackMask");
+  game._clickEffectFolder = file.Child("clickEffectFolder");
+  game._openBagUseItems = file.Child("Main Camera/openBagUseItems");
+  const Object& canvas = *(game._UI_Canvas = file.Child("Canvas"));
+  _fpsText = canvas.Child("fpsText");
   game._icon_bag = canvas.Child("bagIcon");
   game._icon_menu = canvas.Child("menuIcon");
   game._UI_bag = canvas.Child("bag");
@@ -63,20 +64,37 @@ void GameDirector::FindSharedObjects(GameManager& game) {
   game._UI_setting = canvas.Child("setting");
   game._UI_language = canvas.Child("language");
   game._UI_popupMessage = canvas.Child("popupMessage");
+  game.popup_text = game._UI_popupMessage->Child("Text");
+  game.popup_text->Get<Label>();
   game._UI_achievementPopup = canvas.Child("achievementPopup");
+  const Object& popup = *game._UI_achievementPopup;
+  achievement_popup_ = {popup.Child("pic").Get<SpriteRenderer>(), popup.Child("text1").Get<interface::showText>(),
+                        popup.Child("text2").Get<interface::showText>()};
   game._UI_headIcon = canvas.Child("headIcon");
   game._UI_option = canvas.Child("option");
   game._UI_saving = canvas.Child("saving");
+  game.picture_book = game._openBagUseItems->Child("58book");
+  game.putting_on_helmet = game._openBagUseItems->Child("30helmet").Child(0);
+  FindCharacters(game, file);
+}
+
+void GameDirector::FindCharacters(GameManager& game, const Object& file) {
+  game._boy = file.Child("player");
+  game._dog = file.Child("dog");
+  _hat = game._boy->Child("scale/body/head/hat");
+  _cloak = game._boy->Child("scale/body/cloak");
+  game.boy_hand = game._boy->Child("scale/body/hand2_1/hand2_2/hand2_3");
+  game.boy_speaks_from = game._boy->Child("other/chatPosition");
+  game.dog_speaks_from = game._dog->Child("other/chatPosition");
+  _dogItems = game._dog->Child("scale/body/head/items");
+  const Object& hand_over = game._boy->Child("other/dogGiveItem");
+  hand_over_ = {hand_over.Child("item").Get<SpriteRenderer>(), hand_over.Child("collider").Get<colliderForPlayer>(),
+                hand_over.Child("tips"), hand_over.Child("itemMoveUI").Get<en_changeGm>()};
 }
 
 void GameDirector::SetUpCharacters(GameManager& game) {
-  game._boy = Find("player");
-  game._dog = Find("dog");
-  _hat = game._boy->Child("scale/body/head/hat");
-  _cloak = game._boy->Child("scale/body/cloak");
-  _dogItems = game._dog->Child("scale/body/head/items");
-  game._boyArrow = AddArrow(*game._boy);
-  game._dogArrow = AddArrow(*game._dog);
+  game._boyArrow = AddArrow(*game.boy_speaks_from);
+  game._dogArrow = AddArrow(*game.dog_speaks_from);
   game._player = game._boy;
   game._playerSpeed = 3;
 }

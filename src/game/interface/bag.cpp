@@ -110,9 +110,9 @@ void UI_bag::Describe() {
 
 Object* UI_bag::OwnUse() const {
   const GameManager& game = Game();
-  if (_itemChoose == item::kPictureBook) return &game._openBagUseItems->Child("58book");
+  if (_itemChoose == item::kPictureBook) return game.picture_book.get();
   const bool needs_helmet = SceneName() == "30" && game._save_scene[cell::kHelmet] == 0;
-  if (_itemChoose == item::kHelmet && needs_helmet) return &game._openBagUseItems->Child("30helmet").Child(0);
+  if (_itemChoose == item::kHelmet && needs_helmet) return game.putting_on_helmet.get();
   return nullptr;
 }
 

@@ -79,7 +79,7 @@ void showChat::OnFirstFrame() {
 
 void showChat::Refresh() {
   if (_position) _chatBubble->SetPosition(_position->Position());
-  if (_onPlayer) _chatBubble->SetPosition(Game()._boy->Child("other/chatPosition").Position());
+  if (_onPlayer) _chatBubble->SetPosition(Game().boy_speaks_from->Position());
   _text = Game()._array_chat.Last(_num, _text);
 }
 

@@ -147,7 +147,7 @@ struct holdingDog : Component {
   FIELDS(_boyHand)
 
   void OnActivate() override {
-    _boyHand = Game()._boy->Child("scale/body/hand2_1/hand2_2/hand2_3");
+    _boyHand = Game().boy_hand;
     Start(&holdingDog::_IE);
   }
 

@@ -148,6 +148,13 @@ struct ifNoGameManagerReturn0 : Component {
 /// Keeps its object across scene changes.
 struct dontDestroyOnLoad : Component {
   void OnFirstFrame() override {
+    // The root's file is opened once a run; opened again, what it makes replaces what it made before, whose
+    // manager would otherwise still point at the older objects.
+    std::vector<Object*> older;
+    for (Object& kept : PersistentRoot().Children()) {
+      if (&kept != &Self() && kept.Name() == Self().Name()) older.push_back(&kept);
+    }
+    for (Object* each : older) each->Destroy();
     Self().Persist();
     ManageSoundsOf(Self());
   }

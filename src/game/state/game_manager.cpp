@@ -47,7 +47,7 @@ bool GameManager::_playerCanMove() const {
 
 void GameManager::ShowPopup(const std::string& text) {
   _UI_popupMessage->Hide();
-  _UI_popupMessage->Child("Text").Get<Label>().text = text;
+  popup_text->Get<Label>().text = text;
   _UI_popupMessage->Show();
 }
 

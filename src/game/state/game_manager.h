@@ -105,6 +105,12 @@ struct GameManager : Component, WorldState {
   Link _UI_Canvas, _icon_bag, _icon_menu, _UI_headIcon;
   Link _UI_bag, _UI_menu, _UI_save, _UI_achievement, _UI_setting, _UI_language, _UI_gameQuit;
   Link _UI_popupMessage, _UI_achievementPopup, _UI_option, _UI_saving;
+  /// Holds the label of the pop-up message.
+  Link popup_text;
+  /// What the bag's own uses show: the picture book, and the boy putting on the helmet.
+  Link picture_book, putting_on_helmet;
+  /// Where each character's lines start, and the hand in which the boy carries the dog.
+  Link boy_speaks_from, dog_speaks_from, boy_hand;
 
   void ShowMenu(bool show) { _UI_menu->SetShown(show); }
   /// Shows the pop-up message anew with this text.
