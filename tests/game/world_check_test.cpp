@@ -54,6 +54,12 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
       {"scenes/31.yaml", "name: keySelect", "name: keyPick", "s31_lock", "no child \"keySelect\""},
       {"templates/barnacleMaze.yaml", "name: sound2", "name: crash",
        "- s88_gameManager:", "no child \"sound2\""},
+      // One that a template repeats with `each`, used through a parameter by the root's file.
+      {"templates/UI/save.yaml", "name: caption\n", "name: label\n", "_buttonName: saveIcon",
+       "no child \"caption\""},
+      // Parts of the root's shared objects and characters, which the director finds as the root is built.
+      {"scenes/0.yaml", "{name: Text, at: [0, 3]", "{name: words, at: [0, 3]", "- GameDirector:",
+       "no child \"Text\""},
       // A list in data that code counts on.
       {"scenes/28.yaml", "corks/3, corks/4]", "corks/3]", "- s28_gunControl:", "4 corks and 5 icons"},
       {"templates/dodgems/duel.yaml", "x: [0.66, 1.2, 1.74]", "x: [0.66, 1.2]",
@@ -74,6 +80,10 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
        "scene cell 40 is scene \"14\"'s"},
       {"scenes/2.yaml", "", "\n- {use: act, name: lost, cells: [8]}\n", "lost",
        "scene cell 8 is not in world.yaml"},
+      // The same for cells that code writes, and for what the dog carries, which is the giver's to set.
+      {"scenes/2.yaml", "", "\n- {name: sword, with: [s44_sword]}\n", "s44_sword", "is scene \"44\"'s"},
+      {"scenes/2.yaml", "", "\n- {use: act, name: fetched, sets: [scene95=13]}\n", "fetched",
+       "carries item 107, which the map gives in scene \"6\", not in \"2\""},
       // Code and map name the same cells.
       {"world.yaml", "    1: the lamp at the steps is lit",
        "    1: {code: kLampLit, is: the lamp at the steps is lit}", "kLampLit",

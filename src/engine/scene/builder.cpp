@@ -106,6 +106,7 @@ class Builder {
   }
 
   void Finish(Checking checking) {
+    checking_ = checking;
     // Bindings are captured as plain pointers: not every compiler captures structured bindings yet.
     for (const auto& [component, node] : components_) {
       reader_.self = &component->Self();
@@ -142,7 +143,7 @@ class Builder {
     const size_t before = reader_.faults.size();
     run();
     if (reader_.faults.size() == before) return true;
-    std::set<FaultPlace>& seen = FaultsSeen() ? FaultsSeen()->seen : seen_;
+    std::set<FaultPlace>& seen = FaultsSeen() && checking_ == Checking::kOn ? FaultsSeen()->seen : seen_;
     const auto fresh = [&](const Fault& fault) {
       return seen.emplace(fault.file, fault.line, &component.Type(), step).second;
     };
@@ -208,6 +209,7 @@ class Builder {
 
   Reader reader_;
   std::set<FaultPlace> seen_;
+  Checking checking_ = Checking::kOff;
   Expander expander_;
   std::vector<std::pair<Component*, const Node*>> components_;
   bool runaway_ = false;

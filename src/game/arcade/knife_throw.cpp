@@ -16,6 +16,10 @@ struct s74_knifeGame : Puzzle {
   Link _daggerOnPlate, _shotBodyShow, _tryAgainShow, _passShow, _button;
   FIELDS(_daggerOnPlate, _shotBodyShow, _tryAgainShow, _passShow, _button)
 
+  void Check() const override {
+    CheckWrite(CellArray::scene, Shared<WorldMap>().Achievements().at(static_cast<int>(kMedal)).reached);
+  }
+
   /// The game's own parts, found among its children by name each time it opens.
   Link _aim, _point, _dagger, _firePosition, _scaleDagger, _UI_dagger;
   /// One knife for each icon under "UI_dagger".

@@ -48,6 +48,10 @@ struct s56_gameManager : Puzzle {
   Ref<BoxCollider> cat_body_;
 
   void FindParts() override { cat_body_ = _cat->Child("other/catBody").Get<BoxCollider>(); }
+  void Check() const override {
+    CheckWrites({cell::kCatGame});
+    CheckWrite(CellArray::scene, Shared<WorldMap>().Achievements().at(static_cast<int>(kAchievement)).reached);
+  }
 
   void OnOpen() override { Start(&s56_gameManager::_IE_start); }
 

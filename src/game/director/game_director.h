@@ -40,6 +40,8 @@ class GameDirector : public Component {
   FIELDS(after_login, login_failure)
 
   void FindParts() override;
+  /// It marks each achievement's pop-up as shown.
+  void Check() const override;
   void OnFirstFrame() override;
   void OnFrame() override;
 

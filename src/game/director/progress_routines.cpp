@@ -46,6 +46,11 @@ void AnnounceAchievements(SceneCells& cells, const GameDirector::AchievementPopu
 
 }  // namespace
 
+void GameDirector::Check() const {
+  for (const WorldMap::Achievement& achievement : Shared<WorldMap>().Achievements())
+    CheckWrite(CellArray::scene, achievement.shown);
+}
+
 Routine GameDirector::_IE_update2() {
   GameManager& game = Game();
   while (true) {

@@ -55,6 +55,7 @@ struct s51_machineHandle : Puzzle {
 
 /// On the dial: keeps its angle in the world state.
 struct s51_machineRotate : Component {
+  void Check() const override { CheckWrites({cell::kDialAngle, cell::kDialInTheGreen}); }
   void OnActivate() override {
     if (!GameManager::_instance()) return;
     Self().SetLocalAngle(static_cast<float>(Game()._save_scene[cell::kDialAngle]));

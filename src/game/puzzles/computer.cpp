@@ -36,6 +36,7 @@ struct s89_computerManager : Puzzle {
   void Check() const override {
     if (_loginCode.size() != kCodeLength || _loginCode.find_first_not_of("0123456789") != std::string::npos)
       throw SceneError("_loginCode must be {} digits", kCodeLength);
+    CheckWrites({cell::kLoggedIn});
   }
 
   void OnOpen() override {

@@ -10,6 +10,12 @@ namespace {
 /// The gem in each socket, counted from 1.
 const FivePlaces kSockets{cell::kFirstSocket, {5, 2, 4, 1, 3}};
 
+/// The door puts the gems in the sockets and gives them back.
+void CheckGems() {
+  for (int item = item::kFirstGem; item <= item::kLastGem; ++item) CheckWrite(CellArray::items, item);
+  for (int socket = 0; socket < std::ssize(kSockets.answer); ++socket) CheckWrite(CellArray::scene, cell::kFirstSocket + socket);
+}
+
 /// Sets the item that has just been given into the socket that its parent is named after.
 struct s57_showGem : Component {
   int _gemNum = 0;
@@ -23,6 +29,7 @@ struct s57_showGem : Component {
   }
 
   void OnActivate() override { Start(&s57_showGem::_IE); }
+  void Check() const override { CheckGems(); }
 
   Routine _IE() {
     co_await Seconds(0.1f);
@@ -49,6 +56,10 @@ struct s57_allGemOnDoor : Component {
   FIELDS(_correctObject, _wrongObject, _soundWrong)
 
   void OnActivate() override { Start(&s57_allGemOnDoor::_IE); }
+  void Check() const override {
+    CheckWrites({cell::kGemDoorOpen});
+    CheckGems();
+  }
 
   Routine _IE() {
     co_await Seconds(1);

@@ -19,6 +19,7 @@ struct s44_sword : Component {
   FIELDS(_correctObject, _wrongObject, _soundWrong, _canMove)
 
   void OnActivate() override { Start(&s44_sword::_IE); }
+  void Check() const override { CheckWrites({cell::kSwordWhole}); }
 
   Routine _IE() {
     co_await Seconds(0.1f);
@@ -63,6 +64,7 @@ struct s79_snakeMove : Component {
   void Check() const override {
     if (_movePosition.size() != kSnakeExits.size())
       throw SceneError("_movePosition needs one place per hole");
+    CheckWrites({cell::kSnakeHole});
   }
 
   void OnActivate() override {

@@ -21,6 +21,8 @@ struct s17_puppet : Component {
   Link _move, _collider, _changePuppetPosition;
   FIELDS(_move, _collider, _changePuppetPosition)
 
+  void Check() const override { CheckWrites({cell::kPuppetMended}); }
+
   void OnFirstFrame() override {
     if (!GameManager::_instance()) return;
     if (Game()._save_scene[cell::kPuppetMended] == 1) {

@@ -143,14 +143,15 @@ void WorldMap::ReadItem(const Node& item) {
   for (const char* key : {"got", "used"}) {
     if (const Node* scene = item.Find(key)) entry.writers.push_back(KnownScene(*scene));
   }
+  if (const Node* scene = item.Find("got")) got_[index] = scene->text;
   ReadShared(item, entry, CellArray::items, index);
 }
 
 /// The other scenes that may write it, and the name that code knows it by.
 void WorldMap::ReadShared(const Node& written, CellEntry& entry, CellArray array, int index) {
   if (const Node* also = written.Find("also")) {
-    if (also->IsText() && also->text == "any") {
-      entry.anyone = true;
+    if (also->IsText() && also->text == "carried") {
+      entry.by_carried = true;
     } else {
       for (const Node& scene : also->List()) entry.writers.push_back(KnownScene(scene));
     }
@@ -166,7 +167,7 @@ const std::string& WorldMap::KnownScene(const Node& node) const {
   return node.text;
 }
 
-void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene) const {
+void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene, std::optional<int> value) const {
   if (!Shared<Assets>().Has(std::string(kMap))) return;
   const std::map<int, CellEntry>& cells = array == CellArray::items ? item_cells_ : scene_cells_;
   const auto found = cells.find(index);
@@ -175,7 +176,16 @@ void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene) c
                      ArrayName(array), index);
   }
   const CellEntry& entry = found->second;
-  if (entry.anyone || std::ranges::count(entry.writers, scene) > 0) return;
+  if (std::ranges::count(entry.writers, scene) > 0) return;
+  if (entry.by_carried && value) {
+    const auto gift = std::ranges::find(gifts_, *value, &Gift::carried);
+    if (gift == gifts_.end()) throw SceneError("the dog carries nothing that the map's `carried` gives {}", *value);
+    const auto giver = got_.find(gift->item);
+    if (giver != got_.end() && giver->second == scene) return;
+    throw SceneError("{} {}={} carries item {}, which the map gives in scene \"{}\", not in \"{}\"",
+                     ArrayName(array), index, *value, gift->item,
+                     giver == got_.end() ? std::string("none") : giver->second, scene);
+  }
   if (entry.writers.empty()) {
     throw SceneError("{} {} is no scene's (world.yaml:{})", ArrayName(array), index, entry.written->line);
   }
@@ -201,9 +211,13 @@ void WorldMap::Check(Reader& reader) const {
   }
 }
 
-void CheckWrite(CellArray array, int index) {
+void CheckWrite(CellArray array, int index, std::optional<int> value) {
   const std::string& scene = SceneBeingBuilt();
-  if (!scene.empty()) Shared<WorldMap>().CheckWriter(array, index, scene);
+  if (!scene.empty()) Shared<WorldMap>().CheckWriter(array, index, scene, value);
+}
+
+void CheckWrites(std::initializer_list<MapCell> cells) {
+  for (const MapCell& cell : cells) CheckWrite(cell.Array(), cell);
 }
 
 ASSET_CHECK([](Reader& reader) { Shared<WorldMap>().Check(reader); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class MapCell {
   /// Its number in the map. A SceneError if the map has no such name.
   /// Implicit, for it stands where a number did.
   operator int() const;
+  CellArray Array() const { return array_; }
 
  private:
   CellArray array_;
@@ -32,7 +34,8 @@ struct CellEntry {
   const engine::Node* written = nullptr;
   /// The scenes that may write it: its own, and those that the map says share it.
   std::vector<std::string> writers;
-  bool anyone = false;
+  /// Any scene may set it to what the dog carries for an item that the scene gives.
+  bool by_carried = false;
 };
 
 /// `assets/world.yaml`: what only the map knows, the scenes' order and places, what each cell and item
@@ -53,8 +56,8 @@ class WorldMap {
   };
   const std::vector<Gift>& Gifts() const { return gifts_; }
 
-  /// Throws a SceneError unless the scene may write that cell.
-  void CheckWriter(CellArray array, int index, std::string_view scene) const;
+  /// Throws a SceneError unless the scene may write that cell, with that value where it is known.
+  void CheckWriter(CellArray array, int index, std::string_view scene, std::optional<int> value = {}) const;
 
   /// Every fault of the map itself, and of the names that code gives cells.
   void Check(engine::Reader& reader) const;
@@ -74,11 +77,16 @@ class WorldMap {
   /// By the array and the name.
   std::map<std::pair<CellArray, std::string>, std::pair<int, const engine::Node*>> named_;
   std::map<int, CellEntry> scene_cells_, item_cells_;
+  /// The scene that gives each item.
+  std::map<int, std::string> got_;
   std::vector<Achievement> achievements_;
   std::vector<Gift> gifts_;
 };
 
 /// Throws a SceneError unless the scene being built may write the cell; a template built alone may write any.
-void CheckWrite(CellArray array, int index);
+void CheckWrite(CellArray array, int index, std::optional<int> value = {});
+/// The same for the cells that a component's code writes, named by the map: its Check calls this for each,
+/// so that the map's word on who writes them holds for code as it does for scene data.
+void CheckWrites(std::initializer_list<MapCell> cells);
 
 }  // namespace state
