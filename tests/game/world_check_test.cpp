@@ -58,8 +58,12 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
       {"templates/UI/save.yaml", "name: caption\n", "name: label\n", "_buttonName: saveIcon",
        "no child \"caption\""},
       // Parts of the root's shared objects and characters, which the director finds as the root is built.
-      {"scenes/0.yaml", "{name: Text, at: [0, 3]", "{name: words, at: [0, 3]", "- GameDirector:",
-       "no child \"Text\""},
+      {"scenes/0.yaml", "{name: Text, at: [0, 3]", "{name: words, at: [0, 3]",
+       "- GameDirector:", "no child \"Text\""},
+      // One that code finds in what it makes of a template as the game runs, and a track of the root's music.
+      {"templates/UI/clickButton.yaml", "name: pic\n", "name: picture\n", "name: clickButton",
+       "code finds \"scale/pic\""},
+      {"scenes/26.yaml", "music: arcade", "music: arcadia", "music:", "no music \"arcadia\""},
       // A list in data that code counts on.
       {"scenes/28.yaml", "corks/3, corks/4]", "corks/3]", "- s28_gunControl:", "4 corks and 5 icons"},
       {"templates/dodgems/duel.yaml", "x: [0.66, 1.2, 1.74]", "x: [0.66, 1.2]",

@@ -33,9 +33,9 @@ bool HasTemplate(std::string_view name);
 /// The scene that BuildScene is building, for a component's Check; empty outside it.
 const std::string& SceneBeingBuilt();
 
-/// While one stands, the builds that check share what their components' checks have found: a fault is given the first
-/// time that a step of a kind of component finds one at its place, so that the copies that `each` and the
-/// uses of a template make of one mistake are one fault. Without one, a build is on its own.
+/// While one stands, the builds that check share what their components' checks have found: a fault is given
+/// the first time that a step of a kind of component finds one at its place, so that the copies that `each`
+/// and the uses of a template make of one mistake are one fault. Without one, a build is on its own.
 class OneFaultEachPlace {
  public:
   OneFaultEachPlace();

@@ -21,6 +21,16 @@ std::vector<void (*)(const Component&)>& MutableComponentChecks() {
   return checks;
 }
 
+struct TemplateParts {
+  std::string_view name;
+  std::vector<std::string_view> parts;
+};
+
+std::vector<TemplateParts>& PartsOfTemplates() {
+  static std::vector<TemplateParts> declared;
+  return declared;
+}
+
 /// Notes the templates that a file uses, other than the one that it is. A use that `each` names, such as
 /// "UI/$(panel)", is known round by round.
 void CollectUses(const Node& node, std::string_view own_name, std::set<std::string>& used) {
@@ -51,7 +61,27 @@ void InFile(const std::string& file, Reader& reader, auto check) {
   reader.Try(Node{.line = 1, .file = file}, check);
 }
 
+/// What code finds in the objects that it makes of templates.
+void CheckTemplateParts(Reader& reader) {
+  for (const auto& [name, parts] : PartsOfTemplates()) {
+    InFile(TemplateFile(name), reader, [&] {
+      const Node& definition = Shared<Assets>().Document(TemplateFile(name));
+      const Node* named = definition.Find("name");
+      const Built built = BuildTemplate(name);
+      for (const std::string_view part : parts) {
+        if (!built.root->TryChild(part))
+          (named ? *named : definition)
+              .Fail("code finds \"{}\" in what it makes of the template \"{}\", which has none", part, name);
+      }
+    });
+  }
+}
+
 }  // namespace
+
+void AddTemplateParts(std::string_view name, std::vector<std::string_view> parts) {
+  PartsOfTemplates().push_back({name, std::move(parts)});
+}
 
 void AddAssetCheck(void (*check)(Reader& reader)) { AssetChecks().push_back(check); }
 
@@ -92,6 +122,7 @@ std::vector<Fault> CheckAssets() {
     });
   }
 
+  CheckTemplateParts(reader);
   for (const auto check : AssetChecks()) InFile("assets", reader, [&] { check(reader); });
 
   std::ranges::sort(faults);

@@ -14,8 +14,14 @@
 /// line.
 #define COMPONENT_CHECK(...) AT_PROGRAM_START(::engine::AddComponentCheck(__VA_ARGS__))
 
+/// Names the parts that code finds by name in what it makes of a template at run time, as paths from the
+/// template's object: `pier-dev check` builds the template and gives each that it lacks at the template's
+/// line.
+#define TEMPLATE_PARTS(name, ...) AT_PROGRAM_START(::engine::AddTemplateParts(name, {__VA_ARGS__}))
+
 namespace engine {
 
+void AddTemplateParts(std::string_view name, std::vector<std::string_view> parts);
 void AddAssetCheck(void (*check)(Reader& reader));
 void AddComponentCheck(void (*check)(const Component& component));
 const std::vector<void (*)(const Component&)>& ComponentChecks();

@@ -50,7 +50,8 @@ struct s56_gameManager : Puzzle {
   void FindParts() override { cat_body_ = _cat->Child("other/catBody").Get<BoxCollider>(); }
   void Check() const override {
     CheckWrites({cell::kCatGame});
-    CheckWrite(CellArray::scene, Shared<WorldMap>().Achievements().at(static_cast<int>(kAchievement)).reached);
+    CheckWrite(CellArray::scene,
+               Shared<WorldMap>().Achievements().at(static_cast<int>(kAchievement)).reached);
   }
 
   void OnOpen() override { Start(&s56_gameManager::_IE_start); }

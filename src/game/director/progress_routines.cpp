@@ -60,7 +60,8 @@ Routine GameDirector::_IE_update2() {
       if (Time().delta > 0) _fpsText->Get<Label>().text = std::to_string(static_cast<int>(1 / Time().delta));
       if (game._playerCanMove()) game.RecordPositions();
       PrepareHandOver(game, *_dogItems, hand_over_);
-      if (game._showAchievement && !game.AchievementPopupWaits()) AnnounceAchievements(game._save_scene, achievement_popup_);
+      if (game._showAchievement && !game.AchievementPopupWaits())
+        AnnounceAchievements(game._save_scene, achievement_popup_);
     });
   }
 }

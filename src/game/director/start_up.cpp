@@ -68,7 +68,8 @@ void GameDirector::FindSharedObjects(GameManager& game) {
   game.popup_text->Get<Label>();
   game._UI_achievementPopup = canvas.Child("achievementPopup");
   const Object& popup = *game._UI_achievementPopup;
-  achievement_popup_ = {popup.Child("pic").Get<SpriteRenderer>(), popup.Child("text1").Get<interface::showText>(),
+  achievement_popup_ = {popup.Child("pic").Get<SpriteRenderer>(),
+                        popup.Child("text1").Get<interface::showText>(),
                         popup.Child("text2").Get<interface::showText>()};
   game._UI_headIcon = canvas.Child("headIcon");
   game._UI_option = canvas.Child("option");
@@ -88,8 +89,9 @@ void GameDirector::FindCharacters(GameManager& game, const Object& file) {
   game.dog_speaks_from = game._dog->Child("other/chatPosition");
   _dogItems = game._dog->Child("scale/body/head/items");
   const Object& hand_over = game._boy->Child("other/dogGiveItem");
-  hand_over_ = {hand_over.Child("item").Get<SpriteRenderer>(), hand_over.Child("collider").Get<colliderForPlayer>(),
-                hand_over.Child("tips"), hand_over.Child("itemMoveUI").Get<en_changeGm>()};
+  hand_over_ = {hand_over.Child("item").Get<SpriteRenderer>(),
+                hand_over.Child("collider").Get<colliderForPlayer>(), hand_over.Child("tips"),
+                hand_over.Child("itemMoveUI").Get<en_changeGm>()};
 }
 
 void GameDirector::SetUpCharacters(GameManager& game) {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/check.h"
 #include "game/interface/speech_bubble.h"
 
 namespace interface {
@@ -156,6 +157,7 @@ struct ItemFlight : Component {
 };
 
 COMPONENTS(Conversation, Say, AfterLines, ItemFlight)
+TEMPLATE_PARTS("flyingItem", "picture");
 
 }  // namespace
 }  // namespace interface

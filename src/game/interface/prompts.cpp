@@ -3,6 +3,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/check.h"
 #include "engine/ui/pointer_listener.h"
 #include "game/stagecraft/stagecraft.h"
 #include "game/state/controls.h"
@@ -211,6 +212,7 @@ struct showControllerButtonPic : TimedPrompt<false> {};
 struct showButton : TimedPrompt<true> {};
 
 COMPONENTS(clickButton, showControllerButtonPic, showButton)
+TEMPLATE_PARTS("UI/clickButton", "scale/pic", "scale/lodingR/loading", "scale/lodingL/loading");
 
 }  // namespace
 }  // namespace interface

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/check.h"
 #include "framework/text/text_symbol_processing.h"
 
 namespace interface {
@@ -66,9 +67,9 @@ void showChat::OnFrame() {
 void showChat::OnFirstFrame() {
   if (!GameManager::_instance()) return;
   _chatBubble = Instantiate("UI/" + ChatTemplateName(), Self());
-  _textObject = _chatBubble->Child(0).Child("Text");
-  _textBg = _chatBubble->Child(0).Child("bg");
-  tail_ = _chatBubble->Child(0).Child("tail");
+  _textObject = _chatBubble->Child("body/Text");
+  _textBg = _chatBubble->Child("body/bg");
+  tail_ = _chatBubble->Child("body/tail");
   text_width_ = TextObject().box.x;
   rest_ = Vec2(_chatBubble->Child(0).LocalPosition());
   tail_scale_ = Vec2(tail_->LocalScale());
@@ -190,6 +191,8 @@ Routine showChat::_IE_autoClose() {
 namespace {
 
 COMPONENTS(showChat)
+TEMPLATE_PARTS("UI/chat", "body/Text", "body/bg", "body/tail");
+TEMPLATE_PARTS("UI/chatPro", "body/Text", "body/bg", "body/tail");
 
 }  // namespace
 }  // namespace interface

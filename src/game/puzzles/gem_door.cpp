@@ -13,7 +13,8 @@ const FivePlaces kSockets{cell::kFirstSocket, {5, 2, 4, 1, 3}};
 /// The door puts the gems in the sockets and gives them back.
 void CheckGems() {
   for (int item = item::kFirstGem; item <= item::kLastGem; ++item) CheckWrite(CellArray::items, item);
-  for (int socket = 0; socket < std::ssize(kSockets.answer); ++socket) CheckWrite(CellArray::scene, cell::kFirstSocket + socket);
+  for (int socket = 0; socket < std::ssize(kSockets.answer); ++socket)
+    CheckWrite(CellArray::scene, cell::kFirstSocket + socket);
 }
 
 /// Sets the item that has just been given into the socket that its parent is named after.

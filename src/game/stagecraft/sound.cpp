@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/builder.h"
 
 namespace stagecraft {
 namespace {
@@ -80,11 +81,31 @@ struct bgmManager : VolumeManager {
   }
 };
 
+/// The music tracks that the root's file gives its game manager, for the check of a scene that names one:
+/// that file is built once, to be read.
+struct RootTracks {
+  std::vector<std::string> names;
+
+  RootTracks() {
+    const Built root = BuildScene("0");
+    for (const Object& top : root.root->Children()) {
+      if (!top.TryGet<GameManager>()) continue;
+      for (const Object& track : top.Children()) names.push_back(track.Name());
+    }
+  }
+};
+
 /// Changes the music to one of the game manager's children. A track that is playing goes on. With no name the
 /// music stops, for a scene that brings its own.
 struct playBgm : Component {
   std::string _bgmName;
   FIELDS(_bgmName)
+
+  void Check() const override {
+    const std::vector<std::string>& tracks = Shared<RootTracks>().names;
+    if (!_bgmName.empty() && std::ranges::count(tracks, _bgmName) == 0)
+      throw SceneError("the root's game manager has no music \"{}\"", _bgmName);
+  }
 
   void OnActivate() override {
     if (GameManager::_instance()) Start(&playBgm::_IE);

@@ -126,7 +126,8 @@ struct Outcome : Component {
     for (const int item : gives) CheckWrite(CellArray::items, item);
     for (const int item : uses) CheckWrite(CellArray::items, item);
     for (const std::string& text : sets) {
-      if (const auto change = Condition::Parse(text, "=")) CheckWrite(change->array, change->index, change->value);
+      if (const auto change = Condition::Parse(text, "="))
+        CheckWrite(change->array, change->index, change->value);
     }
   }
 

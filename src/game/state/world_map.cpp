@@ -167,7 +167,8 @@ const std::string& WorldMap::KnownScene(const Node& node) const {
   return node.text;
 }
 
-void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene, std::optional<int> value) const {
+void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene,
+                           std::optional<int> value) const {
   if (!Shared<Assets>().Has(std::string(kMap))) return;
   const std::map<int, CellEntry>& cells = array == CellArray::items ? item_cells_ : scene_cells_;
   const auto found = cells.find(index);
@@ -179,7 +180,8 @@ void WorldMap::CheckWriter(CellArray array, int index, std::string_view scene, s
   if (std::ranges::count(entry.writers, scene) > 0) return;
   if (entry.by_carried && value) {
     const auto gift = std::ranges::find(gifts_, *value, &Gift::carried);
-    if (gift == gifts_.end()) throw SceneError("the dog carries nothing that the map's `carried` gives {}", *value);
+    if (gift == gifts_.end())
+      throw SceneError("the dog carries nothing that the map's `carried` gives {}", *value);
     const auto giver = got_.find(gift->item);
     if (giver != got_.end() && giver->second == scene) return;
     throw SceneError("{} {}={} carries item {}, which the map gives in scene \"{}\", not in \"{}\"",
