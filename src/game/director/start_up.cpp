@@ -86,6 +86,7 @@ void GameDirector::FindCharacters(GameManager& game, const Object& file) {
   _cloak = game._boy->Child("scale/body/cloak");
   game.boy_hand = game._boy->Child("scale/body/hand2_1/hand2_2/hand2_3");
   game.boy_speaks_from = game._boy->Child("other/chatPosition");
+  game.boy_torch_fire = game._boy->Child("scale/other/torch/fire");
   game.dog_speaks_from = game._dog->Child("other/chatPosition");
   _dogItems = game._dog->Child("scale/body/head/items");
   const Object& hand_over = game._boy->Child("other/dogGiveItem");

@@ -1,6 +1,7 @@
 #include "engine/core/assets.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/check.h"
 #include "engine/scene/expansion.h"
 #include "game/interface/bubble_room.h"
 
@@ -122,6 +123,9 @@ struct showChatPic : Component, Bubble {
 };
 
 COMPONENTS(showChatPic)
+// The first child of each is the body, whose round bubble or cloud is the shape.
+TEMPLATE_PARTS("UI/chatPic/chatPicBg1", "body/round");
+TEMPLATE_PARTS("UI/chatPic/chatPicBg2", "body/cloud");
 
 }  // namespace
 }  // namespace interface

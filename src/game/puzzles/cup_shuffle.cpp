@@ -198,8 +198,7 @@ struct s54_torchSmoke : Component {
   FIELDS(_playerTorchPosition)
 
   void OnFirstFrame() override {
-    if (GameManager::_instance() && Game()._boy)
-      _playerTorchPosition = Game()._boy->TryChild("scale/other/torch/fire");
+    if (GameManager::_instance()) _playerTorchPosition = Game().boy_torch_fire;
     Start(&s54_torchSmoke::_IE);
   }
 

@@ -109,8 +109,8 @@ struct GameManager : Component, WorldState {
   Link popup_text;
   /// What the bag's own uses show: the picture book, and the boy putting on the helmet.
   Link picture_book, putting_on_helmet;
-  /// Where each character's lines start, and the hand in which the boy carries the dog.
-  Link boy_speaks_from, dog_speaks_from, boy_hand;
+  /// Where each character's lines start, the hand in which the boy carries the dog, and his torch's flame.
+  Link boy_speaks_from, dog_speaks_from, boy_hand, boy_torch_fire;
 
   void ShowMenu(bool show) { _UI_menu->SetShown(show); }
   /// Shows the pop-up message anew with this text.
