@@ -194,15 +194,14 @@ TEST_F(HallOfMirrors, MagiciansTellTheTruthOfTheirLayoutOnly) {
 
 TEST_F(HallOfMirrors, TheRealDoorDrawsTheSmokeThatTheLitTorchGives) {
   Open(R"(
-- name: boy
-  children: [{name: scale, children: [{name: other, children: [{name: torch, children: [{name: fire, at: [0, 1]}]}]}]}]
+- {name: flame, at: [0, 1]}
 - name: smoke
   active: false
   with: [s54_torchSmoke]
   children: [{each: {n: 0..2}, name: $n, active: false, with: [Body: {gravity_scale: 0}]}]
 - {each: {n: 1..3, x: [-2, 2, 20]}, name: $n, active: false, at: [$x, 1.3], with: [s54_smokeCloseDoor: {_smoke: /smoke}]}
 )");
-  Game()._boy = stage["boy"];
+  Game().boy_torch_fire = stage["flame"];
   const auto puffs = [&] {
     int shown = 0;
     for (int i = 0; i < 3; ++i) shown += Sees("smoke/" + std::to_string(i));
