@@ -1,8 +1,8 @@
 // The stage door's nine-key pad, whose keeper types its code in front of the player.
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
