@@ -53,19 +53,28 @@ struct s56_gameManager : Puzzle {
 
   void OnFrame() override {
     if (!_catCanMove) return;
-    Scroll();
-    if (_canClick && Game()._controlType != kTouch) {
-      _moveRight = PushedX() > 0 || InputManager::GetKey('d');
-      _moveLeft = !_moveRight && (PushedX() < 0 || InputManager::GetKey('a'));
+    if (ReadsKeys()) {
       if (Pressed(PadButton::kA) || InputManager::GetKeyDown('w')) _jump();
       if (Pressed(PadButton::kB) || EscapePressed()) return Self().Hide();
     }
     const bool runs = _moveRight || _moveLeft;
-    if (runs) {
-      VelocityOf(_cat).x = _moveRight ? kRunSpeed : -kRunSpeed;
-      FaceByScale(*_cat, _moveRight);
-    }
+    if (runs) FaceByScale(*_cat, _moveRight);
     AnimatorOf(_cat).Play(!_catOnGround ? "jump" : runs ? "walk" : "stand");
+  }
+
+  // The run and the camera go by the physics' steps rather than by the frames. A landing stops the cat
+  // between two steps, and on a slow machine, with several steps to a frame, a run kept up once a frame
+  // would lose the steps after it; a camera that closed a tenth of the way each frame would trail further
+  // behind. Each step reads the held keys, sets the cat running again and closes a tenth of the camera's way,
+  // so that the game is the same however long the frames are.
+  void OnFixedStep() override {
+    if (!_catCanMove) return;
+    Scroll();
+    if (ReadsKeys()) {
+      _moveRight = PushedX() > 0 || InputManager::GetKey('d');
+      _moveLeft = !_moveRight && (PushedX() < 0 || InputManager::GetKey('a'));
+    }
+    if (_moveRight || _moveLeft) VelocityOf(_cat).x = _moveRight ? kRunSpeed : -kRunSpeed;
   }
 
   void _jump() {
@@ -169,6 +178,9 @@ struct s56_gameManager : Puzzle {
   }
 
  private:
+  /// Whether the keyboard or a pad plays, rather than the screen's own keys.
+  bool ReadsKeys() const { return _canClick && Game()._controlType != kTouch; }
+
   void Rewind(Vec3 cat, Vec2 background) {
     _void_reset();
     _cat->SetPosition(cat);
