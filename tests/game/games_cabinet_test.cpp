@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/text/label.h"
@@ -130,6 +133,34 @@ TEST_F(PavilionEnd, TheCatCrossesTheRoofsAndTheDogFetchesTheGlass) {
   EXPECT_EQ(Game()._save_items[94], kInBag);
   Use("to57");
   EXPECT_TRUE(IsFreeIn("57"));
+}
+
+/// Where the cabinet's joystick is drawn, found as a player's eye finds it: the red knob on the cabinet in
+/// the middle of the screen. In screen points, from the bottom left.
+std::optional<Vec2> JoystickSeen() {
+  const Picture seen = Snapshot();
+  Vec2 sum{0};
+  int found = 0;
+  for (int y = seen.size.y * 4 / 10; y < seen.size.y * 65 / 100; ++y) {
+    for (int x = seen.size.x * 4 / 10; x < seen.size.x * 55 / 100; ++x) {
+      const Color pixel = seen.At(x, y);
+      if (pixel.r > 0.7f && pixel.g < 0.35f && pixel.b < 0.45f) sum += Vec2(x, seen.size.y - 1 - y), ++found;
+    }
+  }
+  if (found == 0) return std::nullopt;
+  return sum / static_cast<float>(found);
+}
+
+TEST_F(PavilionEnd, TheJoystickStartsTheCatGame) {
+  Arrive("56");
+  const std::optional<Vec2> joystick = JoystickSeen();
+  ASSERT_TRUE(joystick) << "a red knob is drawn on the cabinet";
+  // Up at the cabinet, the player presses the joystick, and the game comes up on its screen.
+  ClickAt(CurrentView().ToScreen(Vec2(CurrentView().ToWorld(*joystick).x, -3.9f)), 3);
+  ASSERT_TRUE(IsFreeIn("56"));
+  ClickAt(*joystick, 0.5f);
+  EXPECT_TRUE(stage.RunUntil([&] { return stage["scene/game/camera/controls/keys"].IsActive(); }, 7))
+      << "the joystick has no say";
 }
 
 // On a slow machine the frames are long, and the game must still be the one played at sixty frames a
