@@ -64,16 +64,11 @@ TEST_F(BubblesOnTheScreen, LieWholeOnItForSpeakersAtItsEdgesAndCorners) {
     const char* where;
     Vec2 shares;
   };
-  for (const auto& [where, shares] : {Case{"top left", {0.01f, 0.99f}},
-                                      Case{"top", {0.5f, 0.99f}},
-                                      Case{"top right", {0.99f, 0.99f}},
-                                      Case{"right", {0.995f, 0.5f}},
-                                      Case{"bottom right", {0.99f, 0.01f}},
-                                      Case{"bottom", {0.5f, 0.005f}},
-                                      Case{"bottom left", {0.01f, 0.01f}},
-                                      Case{"left", {0.005f, 0.5f}},
-                                      Case{"above the top", {0.3f, 1.2f}},
-                                      Case{"off to the right", {1.1f, 0.7f}}}) {
+  for (const auto& [where, shares] :
+       {Case{"top left", {0.01f, 0.99f}}, Case{"top", {0.5f, 0.99f}}, Case{"top right", {0.99f, 0.99f}},
+        Case{"right", {0.995f, 0.5f}}, Case{"bottom right", {0.99f, 0.01f}}, Case{"bottom", {0.5f, 0.005f}},
+        Case{"bottom left", {0.01f, 0.01f}}, Case{"left", {0.005f, 0.5f}},
+        Case{"above the top", {0.3f, 1.2f}}, Case{"off to the right", {1.1f, 0.7f}}}) {
     SCOPED_TRACE(where);
     SpeakAt(shares);
     EXPECT_TRUE(LiesWhole());
