@@ -16,6 +16,8 @@ namespace {
 constexpr AchievementId kAchievement = AchievementId::achievement_6;
 
 constexpr float kRunSpeed = 2, kJumpSpeed = 5;
+/// How long the game says what ended a run: through the hurt cat's fall and into the next run.
+constexpr float kWhySeconds = 3;
 /// The camera looks this far ahead of the cat.
 constexpr float kLead = 1.78f;
 constexpr Vec3 kCameraHome{0, 0, -20};
@@ -34,8 +36,12 @@ struct s56_gameManager : Puzzle {
   Link _trap;
   /// While this is shown, every run begins there.
   Link _test_postiion;
+  /// What ended a run, one child for each mishap by its name, such as "edge" for a fall; a game may have
+  /// none.
+  Link _why;
   FIELDS(_cat, _camera, _bg, _building, _startAction, _catStartPosition, _sound_jump, _sound_bgm, _sound_dead,
-         _sound_win, _fireworks, _winText, _timeText_minute, _timeText_second, _button, _trap, _test_postiion)
+         _sound_win, _fireworks, _winText, _timeText_minute, _timeText_second, _button, _trap, _test_postiion,
+         _why)
 
   bool _moveRight = false, _moveLeft = false;
   bool _catOnGround = true, _catIsJumping = false;
@@ -153,6 +159,19 @@ struct s56_gameManager : Puzzle {
     Start(&s56_gameManager::_IE_reStart);
   }
 
+  /// Says for a while what ended the run, by the name of the mishap.
+  void SayWhy(std::string_view what) {
+    if (!_why) return;
+    for (Object& words : _why->Children()) words.SetShown(words.Name() == what);
+    Stop(&s56_gameManager::_IE_sayWhy);
+    Start(&s56_gameManager::_IE_sayWhy);
+  }
+
+  Routine _IE_sayWhy() {
+    co_await Seconds(kWhySeconds);
+    for (Object& words : _why->Children()) words.Hide();
+  }
+
   Routine _IE_catHurtColor() {
     for (int step = 0; step < 10; ++step) {
       _v_catHurtColor(*_cat, step % 2 == 0 ? kRed : kWhite);
@@ -239,6 +258,7 @@ struct s56_game_catCollider : Component, ContactListener {
       game._catOnGround = true;
       VelocityOf(game._cat) = Vec2(0);
     } else if (IsNamed(other, "edge") && game._catCanMove) {
+      game.SayWhy("edge");
       game.Start(&s56_gameManager::_IE_reStart);
       PlaySound(*game._sound_dead);
     } else if (IsNamed(other, "end") && game._catCanMove) {
@@ -247,14 +267,16 @@ struct s56_game_catCollider : Component, ContactListener {
   }
 };
 
-/// A hazard.
+/// A hazard, which the game names when it hurts the cat.
 struct s56_game_hurtCollider : Component, ContactListener {
   Ref<s56_gameManager> _gameManager;
-  FIELDS(_gameManager)
+  std::string _what;
+  FIELDS(_gameManager, _what)
 
   void OnTriggerEnter(Collider& other) override {
-    if (IsNamed(other, "catBody") && _gameManager->_catCanMove)
-      _gameManager->Start(&s56_gameManager::_IE_catHurt);
+    if (!IsNamed(other, "catBody") || !_gameManager->_catCanMove) return;
+    _gameManager->SayWhy(_what);
+    _gameManager->Start(&s56_gameManager::_IE_catHurt);
   }
 };
 
