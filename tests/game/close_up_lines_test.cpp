@@ -75,8 +75,9 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
     stage.Run(0.3f);
   }
   if (*each.then) stage[fmt::format("scene/{}", each.then)].Show();
+  // A line that the game says of itself waits for the one before it to be read.
   ASSERT_TRUE(
-      stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line && close_up.IsActive(); }, 4));
+      stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line && close_up.IsActive(); }, 12));
   stage.Run(0.5f);
   ASSERT_TRUE(bubble.IsActive());
   const std::optional<Box> drawn = chat.Extent();
