@@ -103,6 +103,7 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, LinesOverCloseUps,
     testing::Values(Case{"22", {{46, kInBag}}, {{46, 1}}, "safeBig", "safe/listen", "2206", true},
+                    Case{"70", {}, {}, "pad", "shown", "7004"}, Case{"70", {}, {}, "pad", "shown", "7005"},
                     Case{"74", {}, {{220, 1}}, "knives", "ouch", "7407"},
                     Case{"77", {}, {{238, 1}}, "wallBig", "popOut", "7704"},
                     Case{"88", {}, {}, "noteLook", "", "8804"},
