@@ -1,5 +1,6 @@
 // What the boy does with things from his bag by himself: reads the picture book, and puts on the helmet.
 
+#include "engine/graphics/sprite_renderer.h"
 #include "game/interface/bag.h"
 #include "game/state/named_cells.h"
 #include "playing.h"
@@ -77,18 +78,36 @@ TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
   }
 }
 
-TEST_F(BagUses, TheBagOpensBesideTheBoyAndNeverOverHim) {
+TEST_F(BagUses, TheBagOpensClearOfTheThingThatAskedAndOfTheBoy) {
+  const auto drawn = [](const Object& part) {
+    return part.Get<SpriteRenderer>().Bounds()->Through(part.ToWorld());
+  };
+  const auto apart = [](const Box& a, const Box& b) {
+    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+  };
+  // Near either edge of the screen, and with the boy coming from either side.
   for (const float x : {-7.5f, -2.f, 3.f, 7.5f}) {
-    SCOPED_TRACE(x);
-    StartInPlace(fmt::format(R"(
-    - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}})",
-                             x));
-    Game()._save_items[0] = state::kInBag;
-    Use("box");
-    ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
-    const float boy = Game()._boy->Position().x, bag = stage["Canvas/bag"].Position().x;
-    EXPECT_GE(std::abs(bag - boy), 3.2f) << "boy at " << boy;
-    EXPECT_LE(std::abs(bag - Game()._mainCamera->Position().x), 6.4f) << "on the screen";
+    for (const float from : {-1.f, 1.f}) {
+      SCOPED_TRACE(fmt::format("box at {}, boy from {}", x, from));
+      StartInPlace(fmt::format(R"(
+    - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}}
+    - {{image: UI/hints#ring, name: lid, at: [{}, -3.2]}})",
+                               x, x));
+      Game()._boy->SetPosition(Vec3(std::clamp(x + 3 * from, -8.f, 8.f), -4, Game()._boy->Position().z));
+      Game()._save_items[0] = state::kInBag;
+      Use("box");
+      ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
+      stage.Run(0.2f);
+      const Box icon = drawn(stage["scene/box/hint/picture"].Child(0));
+      for (const char* part : {"Canvas/bag/board", "Canvas/bag/detail/plate"}) {
+        const Box bag = drawn(stage[part]);
+        EXPECT_TRUE(apart(bag, drawn(stage["scene/lid"]))) << part << " covers the thing";
+        EXPECT_TRUE(apart(bag, icon)) << part << " covers its icon";
+        EXPECT_TRUE(apart(bag, drawn(stage["player/scale/body/head"]))) << part << " covers the boy's face";
+      }
+      EXPECT_LE(std::abs(stage["Canvas/bag"].Position().x - Game()._mainCamera->Position().x), 6.4f)
+          << "on the screen";
+    }
   }
 }
 

@@ -8,19 +8,30 @@
 namespace interface {
 namespace {
 
-/// Where the bag opens for a hint: beside the character who asked, towards the hint, so that it covers the
-/// thing and not him; on his other side when that side has no room on the screen.
-Vec2 PlaceBeside(Vec2 hint, float actor_x, Vec2 bag_icon) {
-  // Half the bag's width and half the character's, in units.
-  constexpr float kFromActor = 2.6f + 0.7f;
+/// Where the bag opens for a hint: clear of the thing that asked for an item and of the character who came
+/// to it, so that the player sees both while choosing, and as near to him as the screen leaves room for.
+/// Where the screen is too narrow for that, the bag covers as little of them as it can, the thing first.
+Vec2 PlaceClear(Vec2 hint, float actor_x, Vec2 bag_icon) {
+  // Half the width of the bag with its description plate, of a thing under its hint, and of a character,
+  // in units.
+  constexpr float kBag = 3.1f, kThing = 1.3f, kActor = 0.8f;
   // The bag icon's distance from the middle of the screen, and how far from the middle the bag may open.
   constexpr float kIconFromMiddle = 8.6f, kReach = 6.3f;
   const float middle = bag_icon.x - kIconFromMiddle;
-  const float towards = hint.x >= actor_x ? 1.f : -1.f;
-  float x = actor_x + towards * kFromActor;
-  if (std::abs(x - middle) > kReach) x = actor_x - towards * kFromActor;
-  return {std::clamp(x, middle - kReach, middle + kReach),
-          std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
+  const auto covered = [](float x, float centre, float half) {
+    return std::max(0.f, std::min(x + kBag, centre + half) - std::max(x - kBag, centre - half));
+  };
+  const auto cost = [&](float x) {
+    // A covered thing counts for more than a covered character, and nearness to him settles the rest.
+    return 10 * covered(x, hint.x, kThing) + 5 * covered(x, actor_x, kActor) + 0.01f * std::abs(x - actor_x);
+  };
+  constexpr int kSteps = 126;
+  float best = middle - kReach;
+  for (int step = 1; step <= kSteps; ++step) {
+    const float x = middle - kReach + 2 * kReach * static_cast<float>(step) / kSteps;
+    if (cost(x) < cost(best)) best = x;
+  }
+  return {best, std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
 }
 
 /// A hotspot, which opens the bag and tells it what it is waiting for.
@@ -46,8 +57,8 @@ struct useItems : Component {
   void OnActivate() override {
     GameManager& game = Game();
     Bag().Open(UI_bag::kUse);
-    game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._player->Position().x,
-                                     game._icon_bag->Position()));
+    game._UI_bag->MoveTo(PlaceClear(game._chooseTips.Or(Self()).Position(), game._player->Position().x,
+                                    game._icon_bag->Position()));
     Expect(_itemsNum, _useItemsShowObject);
     game._wrongItemsShowObject = _wrongItemsShowObject;
     if (_useOterItems) {
