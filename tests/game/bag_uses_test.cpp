@@ -1,6 +1,7 @@
 // What the boy does with things from his bag by himself: reads the picture book, and puts on the helmet.
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
 #include "game/interface/bag.h"
 #include "game/state/named_cells.h"
 #include "playing.h"
@@ -59,6 +60,32 @@ TEST_F(BagUses, ThePictureBookIsReadAnywhereAndClosedByItsKnob) {
   EXPECT_FALSE(Game()._bigPicOpen);
   EXPECT_TRUE(IsFree());
   EXPECT_EQ(Game()._save_items[90], state::kInBag) << "the book is kept";
+}
+
+TEST_F(BagUses, WhereAnItemHasNoUseOfItsOwnTheBagSaysHowItemsAreUsedOnThings) {
+  StartInPlace(R"(
+    - {use: itemSpot, name: box, at: [3, -3.8], item: 3, lacking: [5], children: [{use: act, cells: [3]}]})");
+  Game()._save_items[3] = Game()._save_items[90] = state::kInBag;
+  const auto says_how = [&] {
+    return Sees("Canvas/bag/howTo") &&
+           stage["Canvas/bag/howTo/Text"].Get<Label>().text == Game()._array_UI.Last("bagHowTo", "");
+  };
+  Click("Canvas/bagIcon");
+  EXPECT_TRUE(says_how()) << "before anything is chosen";
+  Click("Canvas/bag/cells/0");
+  EXPECT_TRUE(says_how()) << "the winding key goes on something";
+  EXPECT_FALSE(Sees("Canvas/bag/confirm"));
+  Click("Canvas/bag/cells/1");
+  EXPECT_FALSE(says_how()) << "the book is read from here";
+  EXPECT_TRUE(Sees("Canvas/bag/confirm"));
+  Click("Canvas/bag/close");
+  ASSERT_TRUE(stage.RunUntil([&] { return IsFree(); }, 2));
+
+  Use("box");
+  ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
+  Click("Canvas/bag/cells/0");
+  EXPECT_FALSE(says_how()) << "a thing that asks takes it by the button";
+  EXPECT_TRUE(Sees("Canvas/bag/confirm"));
 }
 
 TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
