@@ -71,7 +71,7 @@ TEST_F(BagUses, WhereAnItemHasNoUseOfItsOwnTheBagSaysHowItemsAreUsedOnThings) {
            stage["Canvas/bag/howTo/Text"].Get<Label>().text == Game()._array_UI.Last("bagHowTo", "");
   };
   Click("Canvas/bagIcon");
-  EXPECT_TRUE(says_how()) << "before anything is chosen";
+  EXPECT_FALSE(says_how()) << "before anything is chosen";
   Click("Canvas/bag/cells/0");
   EXPECT_TRUE(says_how()) << "the winding key goes on something";
   EXPECT_FALSE(Sees("Canvas/bag/confirm"));

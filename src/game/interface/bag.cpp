@@ -103,7 +103,7 @@ void UI_bag::_3x3(int cell) {
   SayHowToUse();
 }
 
-void UI_bag::SayHowToUse() { _howTo->SetShown(_mode == kBrowse && !_confirm->IsShown()); }
+void UI_bag::SayHowToUse() { _howTo->SetShown(_mode == kBrowse && _itemChoose >= 0 && !_confirm->IsShown()); }
 
 void UI_bag::Describe() {
   _itemsDetail->Show();

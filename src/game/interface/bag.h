@@ -45,7 +45,7 @@ class UI_bag : public Component {
   /// What the chosen item does with no hotspot asking for it, or null.
   Object* OwnUse() const;
   void Give() const;
-  /// Where nothing can be done with an item from here, the bag says how items are used on things.
+  /// Where nothing can be done from here with the chosen item, the bag says how items are used on things.
   void SayHowToUse();
   void ReadStick();
   void CoolDown();
