@@ -105,36 +105,48 @@ TEST_F(BagUses, TheHelmetGoesOnOnlyInTheClawRoomAndOnlyOnce) {
   }
 }
 
-TEST_F(BagUses, TheBagOpensClearOfTheThingThatAskedAndOfTheBoy) {
+TEST_F(BagUses, TheBagOpensClearOfTheThingThatAskedAndOfEveryFace) {
   const auto drawn = [](const Object& part) {
     return part.Get<SpriteRenderer>().Bounds()->Through(part.ToWorld());
   };
   const auto apart = [](const Box& a, const Box& b) {
     return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
   };
-  // Near either edge of the screen, and with the boy coming from either side.
+  struct Case {
+    float box, boy_from, stranger;
+  };
+  // Near either edge of the screen, with the boy coming from either side, and with someone else standing by
+  // where the bag would otherwise open; a stranger far off the screen is as good as none.
+  std::vector<Case> cases;
   for (const float x : {-7.5f, -2.f, 3.f, 7.5f}) {
-    for (const float from : {-1.f, 1.f}) {
-      SCOPED_TRACE(fmt::format("box at {}, boy from {}", x, from));
-      StartInPlace(fmt::format(R"(
-    - {{use: itemSpot, name: box, at: [{}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}}
-    - {{image: UI/hints#ring, name: lid, at: [{}, -3.2]}})",
-                               x, x));
-      Game()._boy->SetPosition(Vec3(std::clamp(x + 3 * from, -8.f, 8.f), -4, Game()._boy->Position().z));
-      Game()._save_items[0] = state::kInBag;
-      Use("box");
-      ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
-      stage.Run(0.2f);
-      const Box icon = drawn(stage["scene/box/hint/picture"].Child(0));
-      for (const char* part : {"Canvas/bag/board", "Canvas/bag/detail/plate"}) {
-        const Box bag = drawn(stage[part]);
-        EXPECT_TRUE(apart(bag, drawn(stage["scene/lid"]))) << part << " covers the thing";
-        EXPECT_TRUE(apart(bag, icon)) << part << " covers its icon";
-        EXPECT_TRUE(apart(bag, drawn(stage["player/scale/body/head"]))) << part << " covers the boy's face";
-      }
-      EXPECT_LE(std::abs(stage["Canvas/bag"].Position().x - Game()._mainCamera->Position().x), 6.4f)
-          << "on the screen";
+    for (const float from : {-1.f, 1.f}) cases.push_back({x, from, 30});
+  }
+  cases.insert(cases.end(), {{7.5f, -1, 2.5f}, {-7.5f, 1, -2.5f}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("box at {}, boy from {}, stranger at {}", c.box, c.boy_from, c.stranger));
+    StartInPlace(fmt::format(R"(
+    - {{use: itemSpot, name: box, at: [{0}, -3.8], item: 0, lacking: [5], children: [{{use: act, cells: [3]}}]}}
+    - {{image: UI/hints#ring, name: lid, at: [{0}, -3.2]}}
+    - name: stranger
+      at: [{1}, -3.8]
+      children: [{{name: chatPosition, at: [0, 3.6]}}, {{name: face, image: UI/hints#face, at: [0, 2.9]}}])",
+                             c.box, c.stranger));
+    Game()._boy->SetPosition(
+        Vec3(std::clamp(c.box + 3 * c.boy_from, -8.f, 8.f), -4, Game()._boy->Position().z));
+    Game()._save_items[0] = state::kInBag;
+    Use("box");
+    ASSERT_TRUE(stage.RunUntil([&] { return Sees("Canvas/bag"); }, 3));
+    stage.Run(0.2f);
+    const Box icon = drawn(stage["scene/box/hint/picture"].Child(0));
+    for (const char* part : {"Canvas/bag/board", "Canvas/bag/detail/plate"}) {
+      const Box bag = drawn(stage[part]);
+      EXPECT_TRUE(apart(bag, drawn(stage["scene/lid"]))) << part << " covers the thing";
+      EXPECT_TRUE(apart(bag, icon)) << part << " covers its icon";
+      EXPECT_TRUE(apart(bag, drawn(stage["player/scale/body/head"]))) << part << " covers the boy's face";
+      EXPECT_TRUE(apart(bag, drawn(stage["scene/stranger/face"]))) << part << " covers the stranger's face";
     }
+    EXPECT_LE(std::abs(stage["Canvas/bag"].Position().x - Game()._mainCamera->Position().x), 6.4f)
+        << "on the screen";
   }
 }
 
