@@ -1,10 +1,9 @@
 // The cat game in the Pavilion's games cabinet, played with the keyboard, a phone's keys and a pad; and the
 // glass that the dog fetches once it is won.
 
-#include <algorithm>
-#include <array>
-#include <functional>
+#include <string>
 
+#include "cat_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -19,51 +18,9 @@ using namespace engine;
 using namespace state;
 using testing_support::PavilionEnd;
 
-void Key(int code, bool down) { Shared<Input>().Inject(event::Key{code, down}); }
-
-/// A player of the cat game: runs right and jumps where the course asks for it, by the keyboard's D and W
-/// unless told other hands.
-struct CatPlayer {
-  /// Where the cat takes off: before each gap, the trap, the step, the spikes.
-  static constexpr std::array kTakeOffs{-3.4f, 1.55f,  4.45f,  6.75f, 9.05f,
-                                        11.9f, 14.95f, 17.15f, 20.1f, 22.2f};
-
-  std::function<void(bool)> run = [](bool held) { Key('d', held); };
-  std::function<void(bool)> jump = [](bool held) { Key('w', held); };
-
-  /// Plays until the game is won or `seconds` have passed; true when it was won.
-  bool Play(testing_support::Stage& stage, float seconds) {
-    Object& cat = stage["scene/game/s56_cat"];
-    run(true);
-    float last_x = -100;
-    bool jumping = false;
-    const bool won = stage.RunUntil(
-        [&] {
-          const float x = cat.Position().x;
-          if (x < last_x - 1) last_x = -100;  // a new run
-          bool now = std::ranges::any_of(kTakeOffs, [&](float at) { return last_x < at && x >= at; });
-          // A shell coming at him.
-          for (Object& shell : stage["scene/game/course/shells"].Children()) {
-            const float ahead = shell.Position().x - x;
-            if (shell.IsActive() && ahead > 0.25f && ahead < 1.3f && x > 23) now = true;
-          }
-          if (now != jumping) jump(jumping = now);
-          last_x = x;
-          return Game()._save_scene[173] == 2;
-        },
-        seconds);
-    run(false);
-    if (jumping) jump(false);
-    return won;
-  }
-};
-
-/// Wins the cat game, in at most a few runs.
-int WinTheCatGame(testing_support::Stage& stage, CatPlayer player) {
-  int tries = 1;
-  while (tries <= 4 && !player.Play(stage, 40)) ++tries;
-  return tries;
-}
+using testing_support::CatPlayer;
+using testing_support::Key;
+using testing_support::WinTheCatGame;
 
 TEST_F(PavilionEnd, TheCatCrossesTheRoofsAndTheDogFetchesTheGlass) {
   Arrive("56");

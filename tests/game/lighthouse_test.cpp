@@ -38,6 +38,37 @@ struct Computer : Lighthouse {
   }
 };
 
+TEST_F(Lighthouse, WhenMumCallsMiloSeesHerLanternOutInTheFogAndAgainAtTheWireless) {
+  Arrive("89");
+  const Object& bubble = stage["scene/conversation/bubble"];
+  const Object& lantern = stage["scene/seaLantern"];
+  const auto says = [&](const char* line) {
+    return bubble.IsActive() && bubble.Get<interface::showChat>()._num == line;
+  };
+  ASSERT_TRUE(stage.RunUntil([&] { return says("8900"); }, 5));
+  EXPECT_FALSE(lantern.IsActive()) << "nothing out there before she calls";
+  ASSERT_TRUE(stage.RunUntil([&] { return says("8902"); }, 20));
+  ASSERT_TRUE(lantern.IsActive()) << "Milo sees what he speaks of";
+  // Out through the window, and not under the bubble that he says it in.
+  const auto drawn = [](const Object& thing) {
+    return thing.Get<SpriteRenderer>().Bounds()->Through(thing.ToWorld());
+  };
+  const Box light = drawn(lantern);
+  const Box words = drawn(bubble.Child(0).Child(0).Child("bg"));
+  EXPECT_TRUE(light.max.x < words.min.x || words.max.x < light.min.x || light.max.y < words.min.y ||
+              words.max.y < light.min.y);
+  EXPECT_GT(light.min.y, Game()._boy->Position().y + 2) << "up in the window, above the boy";
+  Snap("mum calls");
+  ASSERT_TRUE(stage.RunUntil([&] { return !bubble.IsActive(); }, 10));
+  stage.Run(0.2f);
+  EXPECT_FALSE(lantern.IsActive()) << "the fog closes again once he has answered";
+
+  ASSERT_TRUE(IsFreeIn("89"));
+  Use("wireless");
+  ASSERT_TRUE(stage.RunUntil([&] { return says("8902"); }, 20));
+  EXPECT_TRUE(lantern.IsActive());
+}
+
 TEST_F(Computer, TakesTheScoreAsThePasswordAndShowsTheTilePattern) {
   Arrive("89", {{118, kInBag}});
   Use("to90");

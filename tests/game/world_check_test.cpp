@@ -93,8 +93,8 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
        "    1: {code: kLampLit, is: the lamp at the steps is lit}", "kLampLit",
        "no code knows the name \"kLampLit\""},
       // A template's parameter that it never puts anywhere.
-      {"templates/arrivalLine.yaml", "{say: required, when: []}", "{say: required, when: [], loud: required}",
-       "params", "\"loud\" is never used"},
+      {"templates/arrivalLine.yaml", "{say: required, when: [], show: []}",
+       "{say: required, when: [], show: [], loud: required}", "params", "\"loud\" is never used"},
   };
   for (const auto& [file, from, to, line, fault] : kCases) {
     testing_support::Stage stage;

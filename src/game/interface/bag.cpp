@@ -28,6 +28,7 @@ void UI_bag::Open(Mode mode) {
   Self().Show();
   _mode = mode;
   _confirm->SetShown(mode == kUse);
+  SayHowToUse();
 }
 
 void UI_bag::FindParts() {
@@ -35,6 +36,7 @@ void UI_bag::FindParts() {
   _sound1 = Self().Child("sound1");
   _rightPageButton = Self().Child("rightPageButton");
   _leftPageButton = Self().Child("leftPageButton");
+  _howTo = Self().Child("howTo");
 }
 
 void UI_bag::OnActivate() {
@@ -98,7 +100,10 @@ void UI_bag::_3x3(int cell) {
   ShowOnlyChild(*_iconBG, cell);
   Describe();
   if (_mode == kBrowse) _confirm->SetShown(OwnUse() != nullptr);
+  SayHowToUse();
 }
+
+void UI_bag::SayHowToUse() { _howTo->SetShown(_mode == kBrowse && _itemChoose >= 0 && !_confirm->IsShown()); }
 
 void UI_bag::Describe() {
   _itemsDetail->Show();

@@ -45,12 +45,14 @@ class UI_bag : public Component {
   /// What the chosen item does with no hotspot asking for it, or null.
   Object* OwnUse() const;
   void Give() const;
+  /// Where nothing can be done from here with the chosen item, the bag says how items are used on things.
+  void SayHowToUse();
   void ReadStick();
   void CoolDown();
   void _start();
   void _v_CanBeControlled() { _CanBeControlled = true; }
 
-  Link _confirm, _sound1, _rightPageButton, _leftPageButton;
+  Link _confirm, _sound1, _rightPageButton, _leftPageButton, _howTo;
   bool _CanBeControlled = false;
   Run textIe;
 };

@@ -27,12 +27,22 @@ bool Within(const Box& box, const Box& screen) {
   return box.min.x >= screen.min.x && box.max.x <= screen.max.x && box.max.y <= screen.max.y;
 }
 
+/// How far `from` must move along one axis to lie within `within`, or to be centred on it if it is larger.
+float Into(float from_min, float from_max, float within_min, float within_max, bool keep_max) {
+  if (from_max - from_min > within_max - within_min)
+    return keep_max ? within_max - from_max : (within_min + within_max - from_min - from_max) / 2;
+  if (from_min < within_min) return within_min - from_min;
+  if (from_max > within_max) return within_max - from_max;
+  return 0;
+}
+
 float Cost(Vec2 move) { return std::abs(move.x) + kRiseCost * std::abs(move.y); }
 
 }  // namespace
 
 std::vector<Box> InTheWayOf(Bubble& self) {
   self.placed_over_close_up = Game()._bigPicOpen;
+  self.placed_on_screen = ScreenBox();
   std::vector<Box> boxes = self.placed_over_close_up ? OpenCloseUpContent() : std::vector<Box>{};
   for (Object* root : {&PersistentRoot(), &SceneRoot()}) {
     root->ForEach<Bubble>([&](const Bubble& bubble) {
@@ -43,7 +53,11 @@ std::vector<Box> InTheWayOf(Bubble& self) {
   return boxes;
 }
 
-bool MustMakeWayAgain(const Bubble& self) { return self.placed_over_close_up != Game()._bigPicOpen; }
+bool MustMakeWayAgain(const Bubble& self) {
+  const Box screen = ScreenBox();
+  return self.placed_over_close_up != Game()._bigPicOpen || screen.min != self.placed_on_screen.min ||
+         screen.max != self.placed_on_screen.max;
+}
 
 Vec2 ClearMove(const Box& mine, const std::vector<Box>& others, const Box& screen) {
   const auto in_the_way = [&](Vec2 move) {
@@ -80,6 +94,14 @@ Vec2 ClearMove(const Box& mine, const std::vector<Box>& others, const Box& scree
   float top = mine.max.y;
   for (const Box& other : others) top = std::max(top, other.max.y + kGap + mine.Extent().y);
   return Vec2(0, std::min(top, screen.max.y) - mine.max.y);
+}
+
+Vec2 PlaceMove(const Box& mine, const std::vector<Box>& others, const Box& screen) {
+  // The room that the screen leaves, short of a gap at each edge.
+  const Box room{screen.min + kGap, screen.max - kGap};
+  const Vec2 onto{Into(mine.min.x, mine.max.x, room.min.x, room.max.x, false),
+                  Into(mine.min.y, mine.max.y, room.min.y, room.max.y, true)};
+  return onto + ClearMove(Moved(mine, onto), others, room);
 }
 
 Box ScreenBox() {

@@ -19,20 +19,28 @@ struct Bubble {
   /// Whether it had to rise above another, its tail coming down past that one: it is then drawn behind the
   /// others, so that the tail goes behind their words.
   bool raised = false;
-  /// Whether a close-up was open when it took its place, which it takes again once that changes.
+  /// Whether a close-up was open when it took its place, and what the screen showed then: it takes its place
+  /// again once either changes.
   bool placed_over_close_up = false;
+  Box placed_on_screen{};
 };
 
 /// What a bubble must not cover: every other bubble that is up, and what an open close-up shows.
 std::vector<Box> InTheWayOf(Bubble& self);
 
-/// Whether a bubble that is up must take its place again, a close-up having opened or closed.
+/// Whether a bubble that is up must take its place again, a close-up having opened or closed or the camera
+/// having moved.
 bool MustMakeWayAgain(const Bubble& self);
 
 /// How far a bubble's box must move to cover none of `others` and stay within `screen`: not at all if it can
 /// stay, else as little as it may, beside one in its way or above it. Side by side, each bubble's tail still
 /// comes down to its own speaker without crossing the other bubble, so a move across is preferred.
 Vec2 ClearMove(const Box& mine, const std::vector<Box>& others, const Box& screen);
+
+/// How far a bubble's box must move to lie whole on `screen`, with a little room to spare, and then to cover
+/// none of `others` as `ClearMove` has it. Where it is too wide for the screen it is centred on it, and too
+/// tall, its top is kept.
+Vec2 PlaceMove(const Box& mine, const std::vector<Box>& others, const Box& screen);
 
 /// The part of the world that the screen shows.
 Box ScreenBox();

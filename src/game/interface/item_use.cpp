@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
@@ -8,19 +9,60 @@
 namespace interface {
 namespace {
 
-/// Where the bag opens for a hint: beside the character who asked, towards the hint, so that it covers the
-/// thing and not him; on his other side when that side has no room on the screen.
-Vec2 PlaceBeside(Vec2 hint, float actor_x, Vec2 bag_icon) {
-  // Half the bag's width and half the character's, in units.
-  constexpr float kFromActor = 2.6f + 0.7f;
+/// What the bag should leave in sight as it opens, and how much that matters.
+struct InSight {
+  Box box;
+  float weight;
+};
+
+/// Where the bag opens for a hint: clear of the thing that asked for an item and of the faces around it, so
+/// that the player sees them while choosing, and near the character who came, as the screen leaves room.
+/// Where the screen is too narrow for that, the bag covers as little as it can, the thing first.
+Vec2 PlaceClear(Vec2 hint, Vec2 actor, const std::vector<InSight>& keep, Vec2 bag_icon) {
+  // The bag with its description plate above and its button below, around its middle, in units.
+  constexpr Vec2 kBagLow{-3.1f, -2.9f}, kBagHigh{3.1f, 3.8f};
   // The bag icon's distance from the middle of the screen, and how far from the middle the bag may open.
   constexpr float kIconFromMiddle = 8.6f, kReach = 6.3f;
   const float middle = bag_icon.x - kIconFromMiddle;
-  const float towards = hint.x >= actor_x ? 1.f : -1.f;
-  float x = actor_x + towards * kFromActor;
-  if (std::abs(x - middle) > kReach) x = actor_x - towards * kFromActor;
-  return {std::clamp(x, middle - kReach, middle + kReach),
-          std::clamp(hint.y, bag_icon.y + 3, bag_icon.y + 6)};
+  const float low = bag_icon.y + 3, high = bag_icon.y + 6, level = std::clamp(hint.y, low, high);
+  const auto cost = [&](Vec2 at) {
+    const Box bag{at + kBagLow, at + kBagHigh};
+    float covered = 0;
+    for (const InSight& seen : keep) {
+      const Box both = bag.Within(seen.box);
+      const Vec2 size = glm::max(both.max - both.min, Vec2(0));
+      covered += seen.weight * size.x * size.y;
+    }
+    // Nearness to the character and to the hint's height settles the rest.
+    return covered + 0.01f * std::abs(at.x - actor.x) + 0.005f * std::abs(at.y - level);
+  };
+  constexpr int kAcross = 126, kUp = 6;
+  Vec2 best{middle, level};
+  for (int i = 0; i <= kAcross; ++i) {
+    for (int j = 0; j <= kUp; ++j) {
+      const Vec2 at{middle - kReach + 2 * kReach * static_cast<float>(i) / kAcross,
+                    low + (high - low) * static_cast<float>(j) / kUp};
+      if (cost(at) < cost(best)) best = at;
+    }
+  }
+  return best;
+}
+
+/// The thing under its hint, and every face in sight; that of the character who came counts above the others.
+std::vector<InSight> WhatToKeepInSight(Vec2 hint) {
+  constexpr float kThingHalf = 1.3f, kFaceHalf = 0.8f;
+  std::vector<InSight> keep{{{hint + Vec2(-kThingHalf, -2), hint + Vec2(kThingHalf, 0.6f)}, 10}};
+  const Object* own = Game()._player ? Game()._player->TryChild("other/chatPosition") : nullptr;
+  for (Object* root : {&PersistentRoot(), &SceneRoot()}) {
+    root->Walk([&](Object& each) {
+      if (each.Name() != "chatPosition" || !each.IsActive()) return;
+      // Characters speak from just above their heads.
+      const Vec2 mouth(each.Position());
+      keep.push_back(
+          {{mouth + Vec2(-kFaceHalf, -1.7f), mouth + Vec2(kFaceHalf, 0.1f)}, &each == own ? 5.f : 3.f});
+    });
+  }
+  return keep;
 }
 
 /// A hotspot, which opens the bag and tells it what it is waiting for.
@@ -46,8 +88,9 @@ struct useItems : Component {
   void OnActivate() override {
     GameManager& game = Game();
     Bag().Open(UI_bag::kUse);
-    game._UI_bag->MoveTo(PlaceBeside(game._chooseTips.Or(Self()).Position(), game._player->Position().x,
-                                     game._icon_bag->Position()));
+    const Vec2 hint(game._chooseTips.Or(Self()).Position());
+    game._UI_bag->MoveTo(PlaceClear(hint, Vec2(game._player->Position()), WhatToKeepInSight(hint),
+                                    game._icon_bag->Position()));
     Expect(_itemsNum, _useItemsShowObject);
     game._wrongItemsShowObject = _wrongItemsShowObject;
     if (_useOterItems) {

@@ -98,7 +98,7 @@ struct showChatPic : Component, Bubble {
     body.SetLocalPosition(rest_);
     raised = false;
     if (const std::optional<Box> mine = Extent()) {
-      const Vec2 move = ClearMove(*mine, InTheWayOf(*this), ScreenBox());
+      const Vec2 move = PlaceMove(*mine, InTheWayOf(*this), ScreenBox());
       body.SetLocalPosition(rest_ + Vec2(_chatPicbg->ToWorld().Inverse().ApplyToVector(move)));
       raised = move.y > 0;
     }

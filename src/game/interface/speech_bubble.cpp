@@ -147,7 +147,7 @@ void showChat::KeepClearOfOthers() {
   body.SetLocalPosition(rest_);
   raised = false;
   if (const std::optional<Box> mine = Extent()) {
-    const Vec2 move = ClearMove(*mine, InTheWayOf(*this), ScreenBox());
+    const Vec2 move = PlaceMove(*mine, InTheWayOf(*this), ScreenBox());
     body.SetLocalPosition(rest_ + move);
     raised = move.y > 0;
   }

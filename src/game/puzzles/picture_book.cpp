@@ -2,10 +2,12 @@
 //
 // Spread n lies open with picture 2n - 3 on the left and 2n - 2 on the right; spread 0 is the closed cover.
 // While a sheet turns, its front and back carry the two pictures that it takes from one page to the other,
-// and the stacks of sheet edges on either side tell how far the reader has come.
+// and the stacks of sheet edges on either side tell how far the reader has come. Each picture may have words
+// printed under it, which are set, in the player's language, on the label "words" of the page that shows it.
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/text/label.h"
 #include "game/puzzles/button.h"
 
 namespace puzzles {
@@ -32,8 +34,10 @@ struct s10_book : Component {
   Link _bookPrefeb;
   Sprite _sprite_cover, _sprite_coverOpen, _sprite_back;
   std::vector<Sprite> _picGroup;
+  /// The words under each picture, as ids of the interface texts, in the same order; a picture may have none.
+  std::vector<std::string> _wordGroup;
   Link _close;
-  FIELDS(_bookPrefeb, _sprite_cover, _sprite_coverOpen, _sprite_back, _picGroup, _close)
+  FIELDS(_bookPrefeb, _sprite_cover, _sprite_coverOpen, _sprite_back, _picGroup, _wordGroup, _close)
 
   Link _bookCover, _bookPage, _bookPageRPic, _bookPageLPic, _pageR, _pageL, _picRight, _picLeft;
   /// The stacks have their sheets, once the first frame has made them.
@@ -144,10 +148,14 @@ struct s10_book : Component {
   }
 
  private:
-  /// A picture of the book, or none for an index that has none.
+  /// A picture of the book and its words, or none for an index that has none.
   void ShowPicture(Object& page, int index) const {
     const bool has = index >= 0 && index < std::ssize(_picGroup);
     Paint(page, has ? _picGroup[index] : Sprite());
+    if (Object* words = page.TryChild("words")) {
+      const bool worded = has && index < std::ssize(_wordGroup);
+      words->Get<Label>().text = worded ? Game()._array_UI.Last(_wordGroup[index]) : "";
+    }
   }
 
   static void Paint(Object& object, const Sprite& sprite) { object.Get<SpriteRenderer>().sprite = sprite; }
