@@ -5,6 +5,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "game/interface/speech_bubble.h"
 #include "lighthouse.h"
@@ -94,6 +95,13 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
 
   const auto shown = PicturesControlsAndWriting(close_up);
   for (const auto& [name, box] : shown) EXPECT_FALSE(Overlap(*drawn, box)) << name;
+  // Nor does its tail reach across them to the speaker behind.
+  stage["scene/conversation/bubble"].Walk([&](Object& part) {
+    const auto* sprite = part.TryGet<SpriteRenderer>();
+    if (part.Name() != "tail" || !part.IsActive() || !sprite || !sprite->visible) return;
+    const Box tail = sprite->Bounds()->Through(part.ToWorld());
+    for (const auto& [name, box] : shown) EXPECT_FALSE(Overlap(tail, box)) << "the tail covers " << name;
+  });
   if (*each.drawn_apart) {
     EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& part) { return part.first == each.drawn_apart; }))
         << each.drawn_apart << " is drawn as a picture of its own, not as part of a backdrop";

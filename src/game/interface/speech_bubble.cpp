@@ -161,6 +161,8 @@ void showChat::ReachSpeaker() {
   const float half = _textBg->Get<SpriteRenderer>().size.value_or(Vec2(4)).x / 2 - kTailInset;
   tail_->SetLocalPosition(Vec2(std::clamp(tip.x, -half, half), tail_->LocalPosition().y));
   AimTail(*tail_, tip, kTailLength, tail_scale_);
+  // Over a close-up the speaker stands behind it, and a tail would only reach across what the player works.
+  tail_->SetShown(!placed_over_close_up);
 }
 
 Routine showChat::_IE_showText() {
