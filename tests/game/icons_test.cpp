@@ -1,4 +1,4 @@
-// The icons: one picture for each kind of act, in every scene; none over anybody's face; and the sign that
+// The icons: one picture for each kind of act, in every scene; none over anybody's face or over another; and the sign that
 // the game is being saved looks like none of the buttons.
 
 #include <set>
@@ -44,6 +44,29 @@ TEST_P(EveryScene, ShowsTheBagOverWhatAsksForAnItemAndTheGearOnlyOverWhatIsWorke
     }
   });
   EXPECT_GT(seen, 0);
+}
+
+TEST_P(EveryScene, DrawsNoIconOverAnotherWhereverHeStands) {
+  ArriveWithTheDog(GetParam(), [] {});
+  Object& boy = *state::Game()._boy;
+  const float y = boy.Position().y;
+  for (float x = -8; x <= 8; x += 1) {
+    boy.MoveTo(Vec2(x, y));
+    stage.Run(1);
+    std::vector<std::pair<std::string, Box>> icons;
+    stage["scene"].ForEach<interface::tips>([&](const interface::tips& hint) {
+      if (!hint.Self().IsActive() || hint.Self().ChildCount() == 0) return;
+      const Object& picture = hint.Self().Child(0).Child(0);
+      const std::optional<Box> drawn = picture.Get<SpriteRenderer>().Bounds();
+      if (drawn) icons.emplace_back(hint.Self().Parent().Name(), drawn->Through(picture.ToWorld()));
+    });
+    for (size_t a = 0; a < icons.size(); ++a) {
+      for (size_t b = a + 1; b < icons.size(); ++b) {
+        EXPECT_FALSE(Overlap(icons[a].second, icons[b].second))
+            << icons[a].first << " and " << icons[b].first << " with him at x " << x;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(testing_support::PlayScenes()),

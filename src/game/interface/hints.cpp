@@ -72,17 +72,13 @@ Vec2 tips::WayAroundFigures() const {
   }
   // Moved, it also keeps clear of the icons that came on the screen before it, which may have moved too; the
   // later ones make way for it in their turn.
-  const size_t figures = in_the_way.size();
   for (const Link& other : Game()._tipsList) {
     if (other && &*other == &Self()) break;
     if (!other || !other->IsActive()) continue;
     const float reach = other->Get<tips>().Radius();
     in_the_way.push_back({Vec2(other->Position()) - reach, Vec2(other->Position()) + reach});
   }
-  // Beside or above them, as little as it may; where no figure is in the way, it stays where it belongs.
-  const std::vector<Box> figure_boxes(in_the_way.begin(),
-                                      in_the_way.begin() + static_cast<std::ptrdiff_t>(figures));
-  if (ClearMove(mine, figure_boxes, ScreenBox()) == Vec2(0)) return Vec2(0);
+  // Beside or above them, as little as it may; where nothing is in the way, it stays where it belongs.
   return ClearMove(mine, in_the_way, ScreenBox()) / scale;
 }
 
