@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/builder.h"
+#include "game/interface/lines.h"
 #include "game/interface/speech_bubble.h"
 
 namespace interface {
@@ -158,4 +159,9 @@ struct ItemFlight : Component {
 COMPONENTS(Conversation, Say, AfterLines, ItemFlight)
 
 }  // namespace
+
+bool LinesBeingRead() {
+  const Object* conversation = TryFind("conversation");
+  return conversation && conversation->Get<Conversation>().Speaking();
+}
 }  // namespace interface
