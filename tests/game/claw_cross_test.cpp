@@ -21,7 +21,8 @@ struct ClawCross : Pavilion {
 
   bool PointsAtTheCross() {
     const std::string at = "scene/game/crossPointed/holds/pointer";
-    return player.Sees(at) && std::abs(player.Thing(at).Position().x - player.Thing("scene/cross").Position().x) < 0.3f;
+    return player.Sees(at) &&
+           std::abs(player.Thing(at).Position().x - player.Thing("scene/cross").Position().x) < 0.3f;
   }
 };
 

@@ -32,8 +32,8 @@ TEST_F(DuelRules, NobodyChargesBeforeTheRulesHaveBeenRead) {
       "Bill's answer in full", [&] { return Bubble() == answer; }, 10);
   // The bubble is laid out with the whole line before it types it out.
   player.WaitFor(
-      "the rules being typed", [&] { return !Bubble().empty() && rules.starts_with(Bubble()) && Bubble() != rules; },
-      15);
+      "the rules being typed",
+      [&] { return !Bubble().empty() && rules.starts_with(Bubble()) && Bubble() != rules; }, 15);
   player.WaitFor(
       "the rules in full", [&] { return Bubble() == rules; }, 5);
   player.Snap("the rules");
@@ -49,11 +49,12 @@ TEST_F(DuelRules, NobodyChargesBeforeTheRulesHaveBeenRead) {
 
   // Then the bout is on: the car drives, and Bill charges.
   player.WaitFor(
-      "the boy's car to drive", [&] { return engine::Distance(player.Thing("scene/car").Position(), car) > 0.5f; },
-      3);
+      "the boy's car to drive",
+      [&] { return engine::Distance(player.Thing("scene/car").Position(), car) > 0.5f; }, 3);
   player.Steer(kWheel, {0, 0});
   player.WaitFor(
-      "Bill's charge", [&] { return engine::Distance(player.Thing("scene/bossCar").Position(), bill) > 0.5f; }, 5);
+      "Bill's charge",
+      [&] { return engine::Distance(player.Thing("scene/bossCar").Position(), bill) > 0.5f; }, 5);
 }
 
 }  // namespace

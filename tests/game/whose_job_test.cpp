@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, WhoseJob,
 /// How many hints stand on the screen.
 int HintsShown(Player& player) {
   int shown = 0;
-  player.Thing("scene").Walk([&](const engine::Object& each) { shown += each.Name() == "hint" && each.IsActive(); });
+  player.Thing("scene").Walk(
+      [&](const engine::Object& each) { shown += each.Name() == "hint" && each.IsActive(); });
   return shown;
 }
 
