@@ -10,7 +10,7 @@ struct ifPlayerInSceneShow : Component {
   FIELDS(_isBoy, _isDog, _scene, _trueShow, _falseShow)
 
   void OnActivate() override {
-    if (!_isBoy && !_isDog) return;
+    if ((!_isBoy && !_isDog) || !GameManager::_instance()) return;
     ShowIfSet((_isBoy ? Game()._boyNowScene : Game()._dogNowScene) == _scene ? _trueShow : _falseShow);
   }
 };
@@ -47,6 +47,7 @@ struct IfAway : Component {
 
   Routine _IE() {
     co_await Seconds(1);
+    if (!GameManager::_instance()) co_return;
     if (Game()._dogNowScene != _sceneName && (!kBoyToo || Game()._boyNowScene != _sceneName)) _show->Show();
   }
 };
@@ -72,6 +73,7 @@ struct playerShowObject : Component {
   FIELDS(_boyShow, _dogShow)
 
   void OnFrame() override {
+    if (!GameManager::_instance()) return;
     if (_boyShow) _boyShow->SetShown(Game().IsBoyPlaying());
     if (_dogShow) _dogShow->SetShown(!Game().IsBoyPlaying());
   }
