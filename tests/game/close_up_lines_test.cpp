@@ -75,8 +75,9 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
     stage.Run(0.3f);
   }
   if (*each.then) stage[fmt::format("scene/{}", each.then)].Show();
+  // A line that the game says of itself waits for the one before it to be read.
   ASSERT_TRUE(
-      stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line && close_up.IsActive(); }, 4));
+      stage.RunUntil([&] { return bubble.IsActive() && chat._num == each.line && close_up.IsActive(); }, 12));
   stage.Run(0.5f);
   ASSERT_TRUE(bubble.IsActive());
   const std::optional<Box> drawn = chat.Extent();
@@ -102,6 +103,7 @@ TEST_P(LinesOverCloseUps, ReadOverItAndCoverNoneOfItsControlsOrWriting) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, LinesOverCloseUps,
     testing::Values(Case{"22", {{46, kInBag}}, {{46, 1}}, "safeBig", "safe/listen", "2206", true},
+                    Case{"70", {}, {}, "pad", "shown", "7004"}, Case{"70", {}, {}, "pad", "shown", "7005"},
                     Case{"74", {}, {{220, 1}}, "knives", "ouch", "7407"},
                     Case{"77", {}, {{238, 1}}, "wallBig", "popOut", "7704"},
                     Case{"88", {}, {}, "noteLook", "", "8804"},

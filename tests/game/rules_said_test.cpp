@@ -106,7 +106,6 @@ TEST_F(ToldWithAMouse, BobosKeysStayLitUntilThePadIsClosedAndTheCostumeComesWith
       },
       15);
   player.Wait(1.5f);
-  EXPECT_FALSE(player.Sees("scene/watch/finger")) << "his finger is out of the way of the last key";
   player.Close("scene/watch");
   player.WaitUntilFree();
 

@@ -65,6 +65,30 @@ TEST_P(WalkingUp, StopsBesideWhoeverStandsThereAndTheNearerIsDrawnInFront) {
   }
 }
 
+TEST_P(WalkingUp, APressOnTheirPictureTakesHimBesideThemOnTheSidePressed) {
+  const Case& each = GetParam();
+  ArriveWithTheDog(each.scene, [&] {
+    for (const auto& [item, value] : each.items) state::Game()._save_items[item] = value;
+    for (const auto& [cell, value] : each.cells) state::Game()._save_scene[cell] = value;
+  });
+  Object& boy = *state::Game()._boy;
+  Object& figure = stage[fmt::format("scene/{}", each.figure)];
+  stage.Run(1);
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "their left" : "their right");
+    const Box theirs = state::FigureBox(figure).value();
+    // Halfway up, a quarter of the way in from the side.
+    const Vec2 pressed(glm::mix(theirs.min.x, theirs.max.x, left ? 0.25f : 0.75f),
+                       glm::mix(theirs.min.y, theirs.max.y, 0.5f));
+    ClickAt(CurrentView().ToScreen(pressed));
+    stage.Run(6);
+    const Box his = state::FigureBox(boy).value();
+    EXPECT_FALSE(Overlap(his, theirs)) << "he stands from " << his.min.x << " to " << his.max.x << ", "
+                                       << each.figure << " from " << theirs.min.x << " to " << theirs.max.x;
+    EXPECT_EQ(boy.Position().x < figure.Position().x, left);
+  }
+}
+
 TEST_F(Lighthouse, TheDogArrivesBesideTheBoyClearOfTheSnakesBasket) {
   // Back from the lighthouse, they arrive by the basket.
   ArriveWithTheDog("79", [] { state::Game()._doorNum = 1; });

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <deque>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/scene/builder.h"
 #include "game/interface/lines.h"
 #include "game/interface/speech_bubble.h"
@@ -30,7 +34,7 @@ Object& Named(Object& from, const std::string& name) {
   return *found;
 }
 
-/// The scene's one bubble, which goes from speaker to speaker. A new conversation cuts the last one short.
+/// The scene's one bubble, which goes from speaker to speaker.
 struct Conversation : Component {
   struct Turn {
     Link speaker;
@@ -40,13 +44,19 @@ struct Conversation : Component {
   Ref<showChat> bubble;
   FIELDS(bubble)
 
+  /// The player's own act cuts the line in hand short. Otherwise the new conversation waits for that line
+  /// to be read, and takes the place of what was left of the last one.
   void Begin(std::vector<Turn> turns) {
+    turns_.assign(turns.begin(), turns.end());
+    if (speaking_ && bubble->Self().IsShown() && !pressed_ && !PressedNow()) return;
     Stop(&Conversation::Speak);
-    turns_ = std::move(turns);
     Start(&Conversation::Speak);
   }
 
-  void OnFrame() override { FollowSpeaker(); }
+  void OnFrame() override {
+    FollowSpeaker();
+    if (PressedNow()) pressed_ = true;
+  }
 
   /// Whether some line of the latest conversation is still to be read.
   bool Speaking() const { return speaking_; }
@@ -54,16 +64,25 @@ struct Conversation : Component {
  private:
   Routine Speak() {
     speaking_ = true;
-    for (const Turn& turn : turns_) {
+    while (!turns_.empty()) {
+      const Turn turn = turns_.front();
+      turns_.pop_front();
       speaker_ = turn.speaker;
       bubble->Self().Hide();
       bubble->_num = turn.id;
       FollowSpeaker();
       bubble->Self().Show();
       MoveLips();
+      pressed_ = false;
       while (bubble->Self().IsShown()) co_await NextFrame();
     }
     speaking_ = false;
+  }
+
+  /// A key, a button or a pointer that went down in this frame.
+  static bool PressedNow() {
+    const Input& input = Shared<Input>();
+    return input.AnyWentDown() || std::ranges::any_of(input.Pointers(), &Pointer::went_down);
   }
 
   /// Only those who have nothing else to do.
@@ -81,9 +100,12 @@ struct Conversation : Component {
     bubble->Self().MoveTo(glm::clamp(Vec2((mouth ? *mouth : *speaker_).Position()), kLowest, kHighest));
   }
 
-  std::vector<Turn> turns_;
+  /// What is still to be said.
+  std::deque<Turn> turns_;
   Link speaker_;
   bool speaking_ = false;
+  /// Whether the player has pressed anything since the line in hand began.
+  bool pressed_ = false;
 };
 
 /// Shows `then` once the scene's conversation has been read to its end, and hides itself, so that what

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "game/puzzles/button.h"
 #include "game/puzzles/keypads.h"
 #include "game/state/named_cells.h"
@@ -55,9 +58,18 @@ struct s70_safecase : Puzzle {
   /// Keys 1 to 9, in rows of three from the top left.
   Link _button;
   Link _sound_click;
-  FIELDS(_correctShowObject, _wrongShowObject, _closeShowObject, _button, _sound_click)
+  /// Where the digits typed so far are shown: four places, each with a sprite, and the pictures of the
+  /// digits 1 to 9. Without them the pad shows nothing of what was typed.
+  Link _screen;
+  std::vector<Sprite> _numPic;
+  FIELDS(_correctShowObject, _wrongShowObject, _closeShowObject, _button, _sound_click, _screen, _numPic)
 
-  void Check() const override { CheckChildCount(*_button, kKeys, "keys"); }
+  void Check() const override {
+    CheckChildCount(*_button, kKeys, "keys");
+    if (!_screen) return;
+    CheckChildCount(*_screen, kCodeDigits, "places");
+    if (_numPic.size() != kKeys) throw SceneError("{} pictures for {} digits", _numPic.size(), kKeys);
+  }
 
   std::array<std::string, kCodeDigits> _code;
   int _nowChoose = 0;
@@ -65,6 +77,7 @@ struct s70_safecase : Puzzle {
   void OnOpen() override {
     _canClick = false;
     _code.fill("");
+    ShowCode();
     _nowChoose = 0;
     After(0.2f, &s70_safecase::_V_OnEn);
   }
@@ -87,7 +100,10 @@ struct s70_safecase : Puzzle {
     Judge();
   }
 
-  void Type(const std::string& digit) { PutInFirstEmpty(_code, digit, std::string()); }
+  void Type(const std::string& digit) {
+    PutInFirstEmpty(_code, digit, std::string());
+    ShowCode();
+  }
 
   void Close() {
     Self().Hide();
@@ -130,6 +146,15 @@ struct s70_safecase : Puzzle {
 
  private:
   Object& Key(int index) const { return _button->Child(index); }
+
+  void ShowCode() const {
+    if (!_screen) return;
+    for (int place = 0; place < kCodeDigits; ++place) {
+      auto& shown = _screen->Child(place).Get<SpriteRenderer>();
+      shown.visible = !_code[place].empty();
+      if (shown.visible) shown.sprite = _numPic.at(std::stoi(_code[place]) - 1);
+    }
+  }
 
   void ClearKeys() const {
     for (Object& key : _button->Children()) HideChildren(key);
