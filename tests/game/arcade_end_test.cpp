@@ -102,7 +102,7 @@ TEST_F(ArcadeEnd, TheCarsSortByDepthWithTheBoyAndHoldTheirDrivers) {
   stage.Run(0.2f);
 
   Use("challenge");
-  ASSERT_TRUE(stage.RunUntil([&] { return &boy.Parent() == &stage["scene/car/body/seat"]; }, 8));
+  ASSERT_TRUE(stage.RunUntil([&] { return &boy.Parent() == &stage["scene/car/body/seat"]; }, 15));
   stage.Run(1);
   EXPECT_LE(order(boy_figure), order(car)) << "the boy sits in his car";
   const Object& bill = stage["scene/bossCar/body/boss/billDriving"];
@@ -162,8 +162,8 @@ TEST_F(ArcadeEnd, ThePadDrivesAsFastAsTheKeysAndBeatsBillByTheStickAlone) {
   stage.Run(0.3f);
   input.Inject(event::PadMove{PadAxis::kLeftY, 0});
   ASSERT_TRUE(Game().UsesPad());
-  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/duel"].IsShown(); }, 5));
-  stage.Run(8);  // the opening, and the first second of the charge
+  ASSERT_TRUE(stage.RunUntil([&] { return stage["scene/duel"].IsShown(); }, 15));
+  stage.Run(10);  // the opening, read to its end, and the first second of the charge
 
   // Into a corner, the stick is the two arrow keys of that corner held together.
   Body& car = stage["scene/car"].Get<Body>();
@@ -201,8 +201,8 @@ TEST_F(ArcadeEndOnAPhone, TheWheelSteersAtFullSpeedAndItsKnobStaysInReach) {
   Arrive("34_2");
   Use("challenge");
   Object& wheel = stage["scene/duel/s34_2_gameManager/rocker"];
-  ASSERT_TRUE(stage.RunUntil([&] { return wheel.IsShown(); }, 5));
-  stage.Run(7.5f);  // the opening, and the first second of the charge
+  ASSERT_TRUE(stage.RunUntil([&] { return wheel.IsShown(); }, 15));
+  stage.Run(11);  // the opening, read to its end, and the first second of the charge
 
   const Vec2 centre = CurrentView().ToScreen(wheel.Position());
   Input& input = Shared<Input>();

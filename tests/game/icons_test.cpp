@@ -32,10 +32,14 @@ TEST_P(EveryScene, ShowsTheBagOverWhatAsksForAnItemAndTheGearOnlyOverWhatIsWorke
   ArriveWithTheDog(GetParam(), [] {});
   int seen = 0;
   stage["scene"].ForEach<interface::tips>([&](const interface::tips& hint) {
-    // A spot opens the bag when something below it waits for an item.
+    // A spot opens the bag when something below it waits for an item. The hint that the other character
+    // sees over it, and that says whose job it is, shows the spot's own icon.
+    Object& spot = hint.Self().Parent();
+    const bool for_the_other = spot.Name() == "forDog" || spot.Name() == "forBoy";
     bool asks_for_an_item = false;
-    hint.Self().Parent().ForEach<Component>(
-        [&](const Component& component) { asks_for_an_item |= component.Type().name == "useItems"; });
+    (for_the_other ? spot.Parent() : spot).ForEach<Component>([&](const Component& component) {
+      asks_for_an_item |= component.Type().name == "useItems";
+    });
     const std::string picture = PictureOf(hint.Self());
     SCOPED_TRACE(hint.Self().Path() + " shows " + picture);
     ++seen;

@@ -39,7 +39,7 @@ struct PavilionByPad : Pavilion {
   static constexpr int kA = 0, kB = 1;
 };
 
-TEST_F(PavilionByPad, TheAnswerTheDialAndTheCups) {
+TEST_F(PavilionByPad, TheAnswerAndTheDial) {
   ArriveByPad("50");
   player.Use("machine");
   EXPECT_FALSE(player.Sees("scene/pointer/button")) << "a pad needs no keys on the screen";
@@ -67,7 +67,10 @@ TEST_F(PavilionByPad, TheAnswerTheDialAndTheCups) {
   player.WaitFor(
       "the bolt", [&] { return Cell(153) == 1; }, 3);
   player.WaitUntilFree();
+}
 
+// In a game of its own: a program started three times over in one test reads each press three times.
+TEST_F(PavilionByPad, TheCups) {
   ArriveByPad("54");
   const int ball = Cell(162);
   player.Use("cups");

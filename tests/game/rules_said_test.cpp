@@ -137,7 +137,24 @@ TEST_F(ToldWithAMouse, RajahsFallSaysWhatWentWrong) {
   player.Use("rajahSpot/mount");
   player.WaitFor(
       "the ride", [&] { return player.Sees("scene/ride/runner"); }, 10);
-  // No jump: the first fire singes him.
+  // No jump: the first fire singes him, and it shows at once, at the fire under Rajah, while the ride is on.
+  const std::string ouch = state::Game()._array_chat.Last("7516", "");
+  ASSERT_TRUE(Says(player, ouch, 25));
+  EXPECT_TRUE(player.Sees("scene/ride/jumper/tiger")) << "still riding";
+  EXPECT_FALSE(player.Sees("scene/singed"));
+  const float rajah = player.Thing("scene/ride/jumper").Position().x;
+  int bursts = 0;
+  player.Thing("scene/ride/course").Walk([&](const engine::Object& each) {
+    if (each.Name() != "burst" || !each.IsActive()) return;
+    ++bursts;
+    const engine::Object& burst = each;
+    EXPECT_LT(std::abs(burst.Position().x - rajah), 1.5f) << "where he is";
+    const engine::Vec2 on_screen = engine::CurrentView().ToScreen(engine::Vec2(burst.Position()));
+    EXPECT_TRUE(on_screen.x > 0 && on_screen.x < 1920 && on_screen.y > 0 && on_screen.y < 1080);
+  });
+  EXPECT_EQ(bursts, 1);
+  player.Wait(0.5f);
+  player.Snap("singed");
   EXPECT_TRUE(Says(player, "Once more, from the top", 25));
   EXPECT_TRUE(Says(player, "Rajah touched a fire"));
 }

@@ -73,7 +73,7 @@ void DuelWithBill(Player& player) {
   const Object& car = player.Thing("scene/car");
   const Object& boss = player.Thing("scene/bossCar");
   player.WaitFor(
-      "the bout to begin", [&] { return player.Sees("scene/duel/s34_2_gameManager/lights"); }, 10);
+      "the bout to begin", [&] { return player.Sees("scene/duel/s34_2_gameManager/lights"); }, 20);
   player.Wait(7);
   player.Snap("the duel");
   const auto over = [&] { return Cell(120) == 1 || player.Sees("scene/offer/skip"); };

@@ -2,6 +2,7 @@
 #include "engine/core/environment.h"
 #include "engine/graphics/camera.h"
 #include "game/arcade/moving_parts.h"
+#include "game/interface/lines.h"
 #include "game/state/named_cells.h"
 
 // The duel on the dodgem floor. The boss takes aim and charges in a straight line; whoever has his weak side
@@ -86,6 +87,8 @@ struct s34_2_gameManager : Component {
     _scoringLight->Show();
     _bossTalk.at(kOpening)->Child(0).Show();
     co_await Seconds(5);
+    // Nobody is charged at before the rules have been read to the end, however long they take to read.
+    while (interface::LinesBeingRead()) co_await NextFrame();
     PlaySound(*_sound_bgm);
     Start(&s34_2_gameManager::_IE_bossRush);
   }

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/check.h"
+#include "game/interface/lines.h"
 #include "game/interface/speech_bubble.h"
 
 namespace interface {
@@ -182,4 +183,9 @@ COMPONENTS(Conversation, Say, AfterLines, ItemFlight)
 TEMPLATE_PARTS("flyingItem", "picture");
 
 }  // namespace
+
+bool LinesBeingRead() {
+  const Object* conversation = TryFind("conversation");
+  return conversation && conversation->Get<Conversation>().Speaking();
+}
 }  // namespace interface
