@@ -54,6 +54,10 @@ TEST(WorldCheck, EachMistakeIsOneFaultAtItsLine) {
       {"scenes/31.yaml", "name: keySelect", "name: keyPick", "s31_lock", "no child \"keySelect\""},
       {"templates/barnacleMaze.yaml", "name: sound2", "name: crash",
        "- s88_gameManager:", "no child \"sound2\""},
+      // An object elsewhere in the scene that code finds by its name.
+      {"scenes/57.yaml", "name: 5gem", "name: gems", "s57_showGem", "no \"5gem\" for it to find"},
+      {"scenes/34_2.yaml", "name: bossJumpOut", "name: jumpOut", "action: skipGameConfirm",
+       "no \"bossJumpOut\" for it to find"},
       // One that a template repeats with `each`, used through a parameter by the root's file.
       {"templates/UI/save.yaml", "name: caption\n", "name: label\n", "_buttonName: saveIcon",
        "no child \"caption\""},

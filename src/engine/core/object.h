@@ -250,6 +250,9 @@ Object& NewObject(std::string name);
 /// The first active object of that name; a path may follow it ("Canvas/bag"). Persistent ones come first.
 Object& Find(std::string_view name);
 Object* TryFind(std::string_view name);
+/// For the check of a component that finds an object by name at run time: that such an object stands, shown
+/// or hidden, in the tree that `within` belongs to; a SceneError if none does.
+void CheckNamedInTree(const Object& within, std::string_view name);
 
 /// The parent of the current scene's top-level objects.
 Object& SceneRoot();

@@ -137,6 +137,14 @@ Object* TryFind(std::string_view name) {
   return found && first != name ? found->TryChild(name.substr(first.size() + 1)) : found;
 }
 
+void CheckNamedInTree(const Object& within, std::string_view name) {
+  Object* top = const_cast<Object*>(&within);
+  while (top->TryParent()) top = top->TryParent();
+  bool found = false;
+  top->Walk([&](const Object& each) { found |= each.Name() == name; });
+  if (!found) throw SceneError("there is no \"{}\" for it to find", name);
+}
+
 Object& Find(std::string_view name) {
   Object* found = TryFind(name);
   if (!found) throw SceneError("no shown object is called \"{}\"", name);

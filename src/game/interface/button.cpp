@@ -172,6 +172,9 @@ void UI_Button::FindParts() {
 }
 
 void UI_Button::Check() const {
+  // The duel's offer finds the scene's parts by name.
+  if (_buttonName == "skipGameConfirm") CheckNamedInTree(Self(), "bossJumpOut");
+  if (_buttonName == "skipGameCancel") CheckNamedInTree(Self(), "s34_2_gameManager");
   if (_showObject || _hideObject || _buttonName.empty() || kActions.contains(_buttonName)) return;
   throw SceneError("the button \"{}\" does nothing", _buttonName);
 }

@@ -127,6 +127,16 @@ struct AfterLines : Component {
   }
 };
 
+/// Whether the object belongs to what is kept from scene to scene.
+bool OutlivesScenes(const Object& object) {
+  for (const Object* at = &object; at; at = at->TryParent()) {
+    for (const Component& component : at->Components()) {
+      if (component.Type().name == "dontDestroyOnLoad") return true;
+    }
+  }
+  return false;
+}
+
 /// Has some lines spoken, one after another, while the game goes on.
 struct Say : Component {
   std::vector<std::string> lines;
@@ -138,6 +148,8 @@ struct Say : Component {
       CheckTextId(kChatTable, line.id);
       if (!line.speaker.empty() && line.speaker != "dog") Named(Self(), line.speaker);
     }
+    // The root's lines are said in whichever scene is being played; every play scene has its conversation.
+    if (!OutlivesScenes(Self())) CheckNamedInTree(Self(), "conversation");
   }
 
   void OnActivate() override {

@@ -30,7 +30,11 @@ struct s57_showGem : Component {
   }
 
   void OnActivate() override { Start(&s57_showGem::_IE); }
-  void Check() const override { CheckGems(); }
+  void Check() const override {
+    CheckGems();
+    CheckNamedInTree(Self(), "5gem");
+    CheckNamedInTree(Self(), "ifAllGemInsert");
+  }
 
   Routine _IE() {
     co_await Seconds(0.1f);
