@@ -1,5 +1,5 @@
-// The icons: one picture for each kind of act, in every scene; none over anybody's face or over another; and the sign that
-// the game is being saved looks like none of the buttons.
+// The icons: one picture for each kind of act, in every scene; none over anybody's face or over another; and
+// the sign that the game is being saved looks like none of the buttons.
 
 #include <set>
 
