@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "game/interface/speech_bubble.h"
 #include "game/state/named_cells.h"
 #include "played_scene.h"
@@ -99,14 +100,22 @@ TEST_F(Promenade, TheTrainBacksHomeFromAWrongPointThenBringsTheKey) {
   ASSERT_TRUE(stage.RunUntil([] { return Game()._save_scene[33] == 1; }, 5));
   EXPECT_EQ(Game()._save_items[2], kUsed);
 
+  // What the bubble reads, once it has been typed.
+  const auto says = [&](const std::string& words) {
+    const Object& text = stage["scene/conversation/bubble"];
+    if (!text.IsActive() || !text.TryChild("chat/body/Text")) return false;
+    return text.Child("chat/body/Text").Get<Label>().text.find(words) != std::string::npos;
+  };
   Use("railway");
   ASSERT_TRUE(stage.RunUntil([&] { return Shown("scene/table"); }, 5));
+  EXPECT_FALSE(stage.RunUntil([&] { return says("Back to the station"); }, 4)) << "before any run";
   // From the new game's points to a route that is right but for junction 6.
   for (const auto& [junction, presses] :
        {std::pair{2, 3}, {3, 2}, {4, 1}, {5, 3}, {7, 1}, {8, 1}, {9, 2}, {10, 1}})
     Press(fmt::format("scene/table/junctions/{}", junction), presses);
   Click("scene/table/lever");
   ASSERT_TRUE(stage.RunUntil([&] { return !Shown("scene/table/run"); }, 40));
+  EXPECT_TRUE(stage.RunUntil([&] { return says("Back to the station"); }, 3));
   EXPECT_EQ(Game()._save_scene[32], 0);
   EXPECT_EQ(Vec2(stage["scene/table/car"].Position()), Vec2(stage["scene/table/waypoints/0"].Position()));
 
