@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kLeftStop = -60, kRightStop = 40;
 constexpr float kCrankRatio = 5;
+/// How far a press turns the dial before it winds on while held.
+constexpr int kClickDegrees = 4;
 
 /// From -180 to 180.
 float Signed(float degrees) { return std::remainder(degrees, 360.f); }
@@ -30,7 +32,14 @@ struct s51_machineButton : Pressable {
   Link _sound, _manager;
   FIELDS(_rotation, _switch, _sound, _manager)
 
-  void OnPress() override { Repeat(); }
+  void OnPress() override {
+    // A click alone is a notch that counts: a third of the green.
+    if (_name != "close") {
+      for (int degree = 1; degree < kClickDegrees; ++degree)
+        Wind(*_rotation, *_switch, *_sound, StepX(Points()));
+    }
+    Repeat();
+  }
   void OnRelease() override { HideIfSet(_sound); }
 
   void OnRepeat() override {

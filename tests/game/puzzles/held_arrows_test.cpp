@@ -1,6 +1,8 @@
 // Arrows that work for as long as they are held, played with the mouse: a short press is a whole step, and
 // a long one goes on for as long as it lasts.
 
+#include <cmath>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "game/played_scene.h"
 
@@ -81,3 +83,19 @@ TEST_F(HeldArrows, GlimTakesAStepAClickAndWalksOnWhileTheArrowIsHeld) {
 }
 
 }  // namespace
+
+TEST_F(HeldArrows, TheWinchTurnsANotchAClickAndWindsOnWhileHeld) {
+  ArriveWithTheDog("51", [] { Game()._save_items[101] = 2; });
+  Use("dial");
+  const Object& needle = stage["scene/winchLook/dial/needle"];
+  ASSERT_TRUE(stage.RunUntil([&] { return needle.IsActive(); }, 3));
+  stage.Run(0.5f);
+  const auto angle = [&] { return std::remainder(needle.LocalAngle(), 360.f); };
+  const float from = angle();
+  Click("scene/winchLook/right", 0.3f);
+  const float notch = angle() - from;
+  EXPECT_GE(notch, 4) << "a click turns the needle a notch that counts";
+  EXPECT_LE(notch, 6) << "and no more than a notch, so that the green can be stopped in";
+  Hold(stage["scene/winchLook/right"], 0.3f);
+  EXPECT_GT(angle() - from - notch, 10) << "held, it winds on";
+}
