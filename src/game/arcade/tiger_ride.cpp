@@ -5,6 +5,7 @@
 namespace arcade {
 namespace {
 
+/// Steps of a sixtieth of a second for which a held jump is lifted.
 constexpr int kBoostFrames = 60;
 constexpr Vec2 kFloorVelocity{-4, 0}, kBackgroundVelocity{-1, 0};
 /// What the floor's speed loses in each frame once the ride is over.
@@ -22,7 +23,7 @@ struct s75_manager : Puzzle {
   FIELDS(_tigerMove, _tiger, _floor, _bg, _successShow, _faildShow, _jumpSpeed, _jumpSpeedAdd)
 
   bool _canMove = false;
-  /// Frames of boost that the pad has left.
+  /// Steps of boost that the held jump has left.
   int _count = 0;
 
   void OnOpen() override {
@@ -43,14 +44,24 @@ struct s75_manager : Puzzle {
   }
 
   void OnPad() override {
-    if (Pressed(PadButton::kA) && Jump()) _count = kBoostFrames;
+    if (Pressed(PadButton::kA) && Jump()) StartBoost(true);
     // What a short press left over must not lift him again later, in the air or off the floor.
-    if (!Held(PadButton::kA)) _count = 0;
-    if (_count > 0) {
-      --_count;
-      Boost();
-    }
+    if (by_pad_ && !Held(PadButton::kA)) EndBoost();
   }
+
+  // The held jump is lifted in each step of the physics, not in each frame drawn, so that a slow machine,
+  // which draws fewer frames in the same time, jumps as high as a fast one.
+  void OnFixedStep() override {
+    if (_count <= 0) return;
+    --_count;
+    Boost();
+  }
+
+  void StartBoost(bool by_pad) {
+    _count = kBoostFrames;
+    by_pad_ = by_pad;
+  }
+  void EndBoost() { _count = 0; }
 
   /// Says whether he could. `_canClick` stays clear until he lands.
   bool Jump() {
@@ -63,22 +74,18 @@ struct s75_manager : Puzzle {
 
   void Boost() const { VelocityOf(_tigerMove).y += _jumpSpeedAdd; }
   bool IsLive() const { return IsActive() && _canMove; }
+
+ private:
+  bool by_pad_ = false;
 };
 
 struct s75_button : ButtonOf<s75_manager> {
   s75_button() : ButtonOf(Look::Swell(1.3f)) {}
 
   void OnPress() override {
-    if (Manager().Jump()) Start(&s75_button::_IE);
+    if (Manager().Jump()) Manager().StartBoost(false);
   }
-  void OnRelease() override { Stop(&s75_button::_IE); }
-
-  Routine _IE() {
-    for (int frame = 0; frame < kBoostFrames; ++frame) {
-      co_await EndOfFrame();
-      Manager().Boost();
-    }
-  }
+  void OnRelease() override { Manager().EndBoost(); }
 };
 
 /// Ends the ride at a "fireCollider" or at the "flagCollider".

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
@@ -205,6 +207,32 @@ TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
   stage.Frames(2);
   pad(true, 90);
   EXPECT_FLOAT_EQ(lift(), 1 + 60 * 0.5f);
+}
+
+TEST_F(ActionGame, AHeldJumpIsLiftedAsMuchOnASlowMachineAsOnAFastOne) {
+  Open(R"(
+- {each: {n: [tiger, floor, stands, jumper]}, use: mover, name: $n}
+- name: game
+  active: false
+  with: [s75_manager: {_tigerMove: /jumper, _tiger: /tiger, _floor: /floor, _bg: /stands, _successShow: /won,
+                       _faildShow: /lost, _jumpSpeed: 1, _jumpSpeedAdd: 0.5}]
+  children: [{name: controls}]
+)");
+  Shared<Input>().Inject(event::PadAdded{});
+  Game()._controlType = kPad;
+  for (const float frame : {kFixedStep, 1.f / 30, 1.f / 20}) {
+    SCOPED_TRACE(frame);
+    stage["game"].Hide();
+    stage["game"].Show();
+    stage["jumper"].Get<Body>().velocity = Vec2(0);
+    stage.Frames(2);
+    Shared<Input>().Inject(event::PadButton{0, true});
+    stage.Frames(static_cast<int>(std::lround(0.5f / frame)), frame);
+    Shared<Input>().Inject(event::PadButton{0, false});
+    stage.Frames(1, frame);
+    // Half a second held is thirty sixtieths of lift, however few frames were drawn meanwhile.
+    EXPECT_NEAR(stage["jumper"].Get<Body>().velocity.y, 1 + 30 * 0.5f, 0.5f * 1.5f);
+  }
 }
 
 /// Knives held on the shot button, all thrown at one place on the target.
