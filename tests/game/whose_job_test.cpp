@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pavilion.h"
+#include "support/player/ways.h"
 
 namespace {
 
@@ -31,6 +32,25 @@ TEST_P(WhoseJob, TheOtherOneIsToldWhoseJobItIs) {
   EXPECT_FALSE(player.Sees("scene/" + job.spot + "/hint")) << "the spot's own hint stays for the one who can";
   player.WaitUntilFree();
   EXPECT_EQ(state::Game().IsBoyPlaying(), !job.as_dog) << "nobody is switched for the player";
+}
+
+struct WhoseJobByPad : Pavilion {
+  WhoseJobByPad() : Pavilion(walkthrough::kPadWay.make()) {}
+};
+
+TEST_F(WhoseJobByPad, SaysWhichButtonSwitchesAndSaysItAgainAtTheNextTry) {
+  Arrive("30");
+  // A pad is in hand once it has been touched.
+  player.NudgeStick({0, 1});
+  player.SwitchToDog();
+  for (int time = 0; time < 2; ++time) {
+    player.StartUsing("console/forDog");
+    player.WaitFor(
+        "the answer", [&] { return player.Sees("Canvas/popupMessage"); }, 3);
+    EXPECT_EQ(player.Reads("Canvas/popupMessage/Text"), Player::Text("onlyBoyPad"));
+    player.WaitUntilFree();
+    player.Wait(1.5f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, WhoseJob,
