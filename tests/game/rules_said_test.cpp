@@ -1,9 +1,9 @@
 // What a newcomer is told and shown in the places where a rule or a clue was easy to miss: how the high
 // wire's signs are answered with the device in hand and why a try was lost, the parlour's and the charmer's
 // rules as they start and after a wrong try, Bobo's typed keys that stay lit until the pad is closed, the
-// costume that comes with a line, the lids that may go straight on the carpet, Noodle's way into his basket,
-// the line in the water at dawn and the bowl that answers Milo, and the engine house's ways out, drawn from
-// across the room.
+// costume that comes with a line, the lids that may go straight on the carpet, the bracket that points at the
+// cups, Noodle's way into his basket, the line in the water at dawn and the bowl that answers Milo, and the
+// engine house's ways out, drawn from across the room.
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +181,14 @@ TEST_F(ToldWithAMouse, TheLidsMayBeLaidStraightOnTheCarpetAndHeSaysHowTheyGo) {
   player.WaitUntilFree();
   player.Use("carpet");
   EXPECT_TRUE(player.Sees("scene/carpetBig"));
+}
+
+TEST_F(ToldWithAMouse, TheEmptyBracketPointsAtTheCupsForItsTorch) {
+  Arrive("54");
+  player.WaitUntilFree();
+  player.Use("bracket");
+  EXPECT_TRUE(Says(player, "just the size for a torch"));
+  EXPECT_TRUE(Says(player, "cup trick has prizes"));
 }
 
 TEST_F(ToldWithAMouse, AtDawnTheLineInTheWaterIsPointedAt) {
