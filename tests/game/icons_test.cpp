@@ -106,6 +106,25 @@ TEST_P(IconsAndFaces, AnIconMakesWayForWhoeverStandsUnderItAboveTheWaist) {
   }
 }
 
+TEST_F(Lighthouse, AnIconKeepsStillUnderTheMouseThatIsGoingToPressIt) {
+  ArriveWithTheDog("50", [] {});
+  Object& hint = stage["scene/machine/hint"];
+  Object& boy = *state::Game()._boy;
+  boy.MoveTo(Vec2(hint.Position().x - 1.5f, stage["scene/machine"].Position().y - 0.1f));
+  ASSERT_TRUE(stage.RunUntil([&] { return hint.IsActive(); }, 3));
+  stage.Run(0.5f);
+  const Vec2 home(hint.Position());
+  // The pointer rests on the icon as he walks under it, and the icon stays where the pointer is.
+  testing_support::Perform(stage, {event::MouseMove{CurrentView().ToScreen(home)}});
+  boy.MoveTo(Vec2(home.x, boy.Position().y));
+  stage.Run(1);
+  EXPECT_LT(Distance(Vec2(hint.Position()), home), 0.01f);
+  // Once the pointer has gone, it makes way for him.
+  testing_support::Perform(stage, {event::MouseMove{CurrentView().ToScreen(home + Vec2(0, 3))}});
+  stage.Run(1);
+  EXPECT_GT(Distance(Vec2(hint.Position()), home), 0.3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, IconsAndFaces,
                          testing::Values(Case{"50", "machine", {}},
                                          Case{"79", "giveLids", {{108, state::kInBag}}},

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/builder.h"
 #include "game/interface/bubble_room.h"
@@ -52,10 +54,18 @@ void tips::OnFirstFrame() {
 
 void tips::OnFrame() {
   if (!home_) return;
-  // It makes way for whoever stands in front of it, and comes back once they have gone, a little a frame.
+  // It makes way for whoever stands in front of it, and comes back once they have gone, a little a frame; but
+  // it keeps still under the mouse, which is on its way to press it.
+  if (UnderTheMouse()) return;
   constexpr float kEase = 0.25f;
   offset_ += kEase * (WayAroundFigures() - offset_);
   Self().SetLocalPosition(*home_ + offset_);
+}
+
+bool tips::UnderTheMouse() const {
+  if (Game()._controlType != kMouse) return false;
+  const Vec2 pointer = CurrentView().ToWorld(Shared<Input>().MousePosition());
+  return Distance(pointer, Vec2(Self().Position())) <= Radius();
 }
 
 Vec2 tips::WayAroundFigures() const {

@@ -34,6 +34,8 @@ struct tips : Component, PointerListener {
   Vec2 WayAroundFigures() const;
   /// How far its picture reaches from its middle, in the world.
   float Radius() const { return radius_ * std::abs(Self().Scale().y); }
+  /// Whether the mouse is over it.
+  bool UnderTheMouse() const;
 
   /// Where the scene puts it, and how far it has moved from there; and how far its picture reaches.
   std::optional<Vec2> home_;
