@@ -21,7 +21,15 @@ struct Case {
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.scene << " " << each.spot; }
 
-struct WalkingUp : Lighthouse, testing::WithParamInterface<Case> {};
+struct WalkingUp : Lighthouse, testing::WithParamInterface<Case> {
+  /// In the case's scene, with the dog, holding what the scenes before it gave.
+  void Arrive(const Case& each) {
+    ArriveWithTheDog(each.scene, [&] {
+      for (const auto& [item, value] : each.items) state::Game()._save_items[item] = value;
+      for (const auto& [cell, value] : each.cells) state::Game()._save_scene[cell] = value;
+    });
+  }
+};
 
 bool Overlap(const Box& a, const Box& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -37,10 +45,7 @@ int OrderOf(Object& figure) {
 
 TEST_P(WalkingUp, StopsBesideWhoeverStandsThereAndTheNearerIsDrawnInFront) {
   const Case& each = GetParam();
-  ArriveWithTheDog(each.scene, [&] {
-    for (const auto& [item, value] : each.items) state::Game()._save_items[item] = value;
-    for (const auto& [cell, value] : each.cells) state::Game()._save_scene[cell] = value;
-  });
+  Arrive(each);
   Object& boy = *state::Game()._boy;
   Object& figure = stage[fmt::format("scene/{}", each.figure)];
   Object& spot = stage[fmt::format("scene/{}", each.spot)];
@@ -67,10 +72,7 @@ TEST_P(WalkingUp, StopsBesideWhoeverStandsThereAndTheNearerIsDrawnInFront) {
 
 TEST_P(WalkingUp, APressOnTheirPictureTakesHimBesideThemOnTheSidePressed) {
   const Case& each = GetParam();
-  ArriveWithTheDog(each.scene, [&] {
-    for (const auto& [item, value] : each.items) state::Game()._save_items[item] = value;
-    for (const auto& [cell, value] : each.cells) state::Game()._save_scene[cell] = value;
-  });
+  Arrive(each);
   Object& boy = *state::Game()._boy;
   Object& figure = stage[fmt::format("scene/{}", each.figure)];
   stage.Run(1);

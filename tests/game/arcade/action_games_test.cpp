@@ -177,8 +177,9 @@ TEST_F(ActionGame, AFireEndsTheRideAndTheFlagBehindItNoLongerCounts) {
   EXPECT_FALSE(Shows("won", 5));
 }
 
-TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
-  Open(R"(
+/// A ride whose jump starts at 1 and gains 0.5 in each step held, with a pad in hand.
+void OpenTheTigerRideWithAPad(ActionGame& game) {
+  game.Open(R"(
 - {each: {n: [tiger, floor, stands, jumper]}, use: mover, name: $n}
 - name: game
   active: false
@@ -188,6 +189,10 @@ TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
 )");
   Shared<Input>().Inject(event::PadAdded{});
   Game()._controlType = kPad;
+}
+
+TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
+  OpenTheTigerRideWithAPad(*this);
   const auto pad = [&](bool down, int frames) {
     Shared<Input>().Inject(event::PadButton{0, down});
     stage.Frames(frames);
@@ -210,16 +215,7 @@ TEST_F(ActionGame, APadJumpIsLiftedForSixtyFramesAtMostAndNotAgainAfterALetGo) {
 }
 
 TEST_F(ActionGame, AHeldJumpIsLiftedAsMuchOnASlowMachineAsOnAFastOne) {
-  Open(R"(
-- {each: {n: [tiger, floor, stands, jumper]}, use: mover, name: $n}
-- name: game
-  active: false
-  with: [s75_manager: {_tigerMove: /jumper, _tiger: /tiger, _floor: /floor, _bg: /stands, _successShow: /won,
-                       _faildShow: /lost, _jumpSpeed: 1, _jumpSpeedAdd: 0.5}]
-  children: [{name: controls}]
-)");
-  Shared<Input>().Inject(event::PadAdded{});
-  Game()._controlType = kPad;
+  OpenTheTigerRideWithAPad(*this);
   for (const float frame : {kFixedStep, 1.f / 30, 1.f / 20}) {
     SCOPED_TRACE(frame);
     stage["game"].Hide();
